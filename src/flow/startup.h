@@ -1,0 +1,28 @@
+// The start of the main program up to the creation of its windows.
+#pragma once
+
+#include <string>
+
+namespace tw {
+
+// Table sizes: 2 large, 1 middle, 0 small (too small to play).
+enum TableSizeValue : int { TableSmall = 0, TableMiddle = 1, TableLarge = 2 };
+
+// The screen-size class of a desktop: 2 from 1023 x 767, 1 from 799 x 599, else 0.
+int ScreenSizeClass(int width, int height);
+
+// The table size: the class limited by ScreenSizeMax.
+int TableSizeFor(int screenClass, int screenSizeMax);
+
+struct StartupState {
+    bool ProgramClosing = true;
+    bool TermsFailed = false;
+};
+extern StartupState Startup;
+
+// Folders, the language and notation settings, all settings, the language file and the box
+// captions, in that order. Returns false when the language file could not be loaded (its error
+// box has been shown) and the program must end without a window.
+bool StartProgram(const std::string& programFolder);
+
+}  // namespace tw

@@ -1,0 +1,46 @@
+#include "model/captions_qt.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "model/terms.h"
+
+namespace tw {
+
+QFont SlotFont(int slot) {
+    const FontSlot& f = FontSlots[(slot >= 1 && slot <= 4) ? slot : 3];
+    QFont font(QString::fromStdString(f.Name));
+    font.setBold(f.Bold);
+    if (f.UseHeight)
+        font.setPixelSize(f.Height > 0 ? f.Height : 13);
+    else
+        font.setPointSize(f.Size > 0 ? f.Size : 10);
+    return font;
+}
+
+namespace {
+template <class Control>
+void Apply(Control* c, int slot, const std::string& text) {
+    c->setText(Q(text));
+    c->setFont(SlotFont(slot));
+}
+}  // namespace
+
+void SetLabelCaption(QLabel* control, int slot, const std::string& text) { Apply(control, slot, text); }
+void SetButtonCaption(QPushButton* control, int slot, const std::string& text) { Apply(control, slot, text); }
+void SetBitBtnCaption(QPushButton* control, int slot, const std::string& text) { Apply(control, slot, text); }
+void SetRadioButtonCaption(QRadioButton* control, int slot, const std::string& text) { Apply(control, slot, text); }
+void SetCheckBoxCaption(QCheckBox* control, int slot, const std::string& text) { Apply(control, slot, text); }
+
+void SetGroupBoxCaption(QGroupBox* control, int slot, const std::string& text) {
+    control->setTitle(Q(text));
+    control->setFont(SlotFont(slot));
+}
+void SetRadioGroupCaption(QGroupBox* control, int slot, const std::string& text) {
+    SetGroupBoxCaption(control, slot, text);
+}
+
+}  // namespace tw

@@ -1,0 +1,32 @@
+// Caption setters: every window sets the texts of its controls through these, so that the font
+// slots of the language file apply everywhere.
+#pragma once
+
+#include <QFont>
+#include <string>
+
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace tw {
+
+// The font of slot 1..4: name, bold, and its height (height mode) or size (size mode).
+QFont SlotFont(int slot);
+
+void SetLabelCaption(QLabel* control, int slot, const std::string& text);
+void SetButtonCaption(QPushButton* control, int slot, const std::string& text);
+void SetBitBtnCaption(QPushButton* control, int slot, const std::string& text);
+void SetRadioButtonCaption(QRadioButton* control, int slot, const std::string& text);
+void SetGroupBoxCaption(QGroupBox* control, int slot, const std::string& text);
+void SetRadioGroupCaption(QGroupBox* control, int slot, const std::string& text);
+void SetCheckBoxCaption(QCheckBox* control, int slot, const std::string& text);
+
+// A std::string (UTF-8) as a QString.
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace tw

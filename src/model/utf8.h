@@ -1,0 +1,22 @@
+// Fixed columns count characters (code points), not bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+// Number of code points in a UTF-8 text.
+std::size_t Utf8Length(std::string_view s);
+
+// The code points [from, from + count) of a UTF-8 text (clipped to its end).
+std::string Utf8Mid(std::string_view s, std::size_t from, std::size_t count = std::string::npos);
+
+// The text padded with spaces (or cut) to exactly width code points.
+std::string Utf8PadRight(std::string_view s, std::size_t width);
+
+// The text right-aligned in width code points (never cut).
+std::string Utf8PadLeft(std::string_view s, std::size_t width);
+
+}  // namespace tw

@@ -1,0 +1,37 @@
+// The few services of the operating system and the window system that the core needs. The core
+// calls plain functions; the Qt side fills in the hooks at start-up.
+#pragma once
+
+#include <string>
+
+namespace tw {
+
+// The folder of the running executable, with a trailing "/".
+const std::string& ProgramFolder();
+// ProgramFolder without its last component, with a trailing "/".
+const std::string& ParentFolder();
+// Sets both folders from the executable's folder (tests point them at a temporary tree).
+void SetProgramFolder(const std::string& folder);
+// The folder of the running executable, found from /proc/self/exe.
+std::string ExecutableFolder();
+
+// Finds a file by name in a folder whatever the case of the name. Returns the full path of the
+// existing file, or folder + name when none exists.
+std::string FindFileNoCase(const std::string& folder, const std::string& name);
+
+// Lets the window system process pending messages (no-op until the Qt side sets a hook).
+void PumpMessages();
+void SetPumpMessagesHook(void (*hook)());
+
+// The screen's logical pixels per inch (96 until the Qt side sets a hook).
+int ScreenPixelsPerInch();
+void SetScreenPixelsPerInchHook(int (*hook)());
+
+// Whether a font family is installed (false until the Qt side sets a hook).
+bool FontInstalled(const std::string& family);
+void SetFontInstalledHook(bool (*hook)(const std::string&));
+
+// Waits ms milliseconds while letting window messages run.
+void PauseWithMessages(int ms);
+
+}  // namespace tw

@@ -1,0 +1,59 @@
+#include "platform/platform_qt.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "platform/platform.h"
+#include "platform/ui.h"
+
+namespace tw {
+
+namespace {
+class QtUi : public Ui {
+public:
+    BoxResult MessageBox(const std::string& text, const std::string& caption, BoxKind kind,
+                         BoxButtons buttons) override {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(QString::fromStdString(caption));
+        box.setText(QString::fromStdString(text));
+        static const QMessageBox::Icon icons[4] = {QMessageBox::Critical, QMessageBox::Information,
+                                                   QMessageBox::Question, QMessageBox::Warning};
+        box.setIcon(icons[static_cast<int>(kind)]);
+        switch (buttons) {
+            case BoxButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+            case BoxButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+            case BoxButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+            case BoxButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+        }
+        switch (box.exec()) {
+            case QMessageBox::Ok: return BoxResult::Ok;
+            case QMessageBox::Yes: return BoxResult::Yes;
+            case QMessageBox::No: return BoxResult::No;
+            case QMessageBox::Retry: return BoxResult::Retry;
+            default: return BoxResult::Cancel;
+        }
+    }
+};
+
+QtUi qtUi;
+
+void Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+int Dpi() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? static_cast<int>(s->logicalDotsPerInch() + 0.5) : 96;
+}
+
+bool HasFont(const std::string& family) { return QFontDatabase::families().contains(QString::fromStdString(family)); }
+}  // namespace
+
+void InstallQtPlatform() {
+    SetPumpMessagesHook(&Pump);
+    SetScreenPixelsPerInchHook(&Dpi);
+    SetFontInstalledHook(&HasFont);
+    SetUi(&qtUi);
+}
+
+}  // namespace tw
