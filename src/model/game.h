@@ -89,8 +89,7 @@ struct Options {
 
 // The state of the session and of the deal on the table.
 struct GameState {
-    // Session
-    SessionDealStore Store{};
+    // Session (the deals themselves are the engine's SessionDeals)
     DealRecord Records{};
     SessionPlayRecords PlayRecords{};
     int DealPosition = 0;   // 1..32 during a deal, 0 before the first
