@@ -451,9 +451,9 @@ void DrawCourtHalf(QPainter& p, int suit, int rank, const QColor& suitColour) {
         p.drawPath(head);
     }
 
-    // The suit in the upper corner of the half.
-    const double pipX = rank == 1 ? 5.5 : 30.5;
-    Pip(p, suit, PipBox(suit, pipX, 5, 8), suitColour);
+    // The suit in a free corner of the half, clear of what the figure holds and wears.
+    const QPointF pip = rank == 1 ? QPointF(5.5, 5) : rank == 2 ? QPointF(30.5, 5) : QPointF(31, 15);
+    Pip(p, suit, PipBox(suit, pip.x(), pip.y(), 8), suitColour);
 }
 
 void DrawStandardCourt(QPainter& p, const TableSize& size, const FaceLayout& l, int suit,

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -31,10 +32,12 @@ public:
         y_ += 18;
     }
     // Pictures side by side, `step` apart (their width plus a gap when step is 0).
-    void Row(const QStringList& names, int step = 0, QList<int> gapsAfter = {}, int gap = 0) {
+    void Row(const QStringList& names, int step = 0, QList<int> gapsAfter = {}, int gap = 0,
+             int zoom = 1) {
         int x = 8, h = 0;
         for (int i = 0; i < names.size(); ++i) {
             QImage pic = Load(names[i]);
+            if (zoom > 1) pic = pic.scaled(pic.size() * zoom);
             p_.drawImage(x, y_, pic);
             h = std::max(h, pic.height());
             x += step ? step : pic.width() + 6;
@@ -74,16 +77,19 @@ QStringList Names(const QString& prefix, const QStringList& cards) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     QGuiApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: cardsheet <card folder> <out.png> [zoom]\n");
         return 2;
     }
     const int zoom = argc > 3 ? QString(argv[3]).toInt() : 1;
-    Sheet sheet(QString::fromLocal8Bit(argv[1]), 1000);
+    Sheet sheet(QString::fromLocal8Bit(argv[1]), 1200);
     const QStringList spades = {"sa", "sk", "sq", "sj", "st", "s9", "s8", "s7", "s6", "s5", "s4", "s3", "s2"};
     const QStringList mixed = {"ha", "hk", "hq", "hj", "ht", "h9", "dk", "dq", "dj", "d8",
-                               "ca", "ck", "cq", "cj", "c7", "da"};
+                               "ca", "ck", "cq", "cj", "c7"};
     const QStringList local = {"ha_fr", "hk_fr", "hq_fr", "hj_fr", "sk_du", "sq_du", "sj_du",
                                "da_dk", "dq_dk", "cj_se", "ck_ge"};
     // A hand as the table shows it: spades, hearts, clubs, diamonds, cards overlapping.
@@ -95,7 +101,7 @@ int main(int argc, char** argv) {
             sheet.Caption(QString("%1 table, %2 faces").arg(large ? "Large" : "Middle",
                                                             QString(face) == "s" ? "standard" : "four-colour"));
             sheet.Row(Names(prefix, spades));
-            sheet.Row(Names(prefix, mixed), large ? 0 : 0);
+            sheet.Row(Names(prefix, mixed));
             sheet.Row(Names(prefix, local));
             sheet.Row(Names(prefix, hand), large ? 30 : 26, {3, 6, 9}, large ? 20 : 16);
         }
@@ -113,6 +119,10 @@ int main(int argc, char** argv) {
             bids << QString("Bid%1%2").arg(size, b);
         sheet.Row(bids);
     }
+    sheet.Caption("Large table, twice the size");
+    sheet.Row({"Card2ssa", "Card2shk", "Card2sdq", "Card2scj", "Card2sh7", "Card2jsk", "Card2jdq",
+               "Card2jct"},
+              0, {}, 0, 2);
     QImage out = sheet.Finish();
     if (zoom > 1) out = out.scaled(out.width() * zoom, out.height() * zoom);
     if (!out.save(QString::fromLocal8Bit(argv[2]))) return 1;
