@@ -1,5 +1,7 @@
 // The card generator: every picture the table loads exists in its size, the cards can be told
 // apart by the part that stays visible when they overlap, and every run gives the same bytes.
+#include <gtest/gtest.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -7,8 +9,6 @@
 #include <QProcess>
 #include <QSet>
 #include <QTransform>
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -44,8 +44,7 @@ const QColor kTableGreen(0, 128, 0);
 QStringList FaceNames(const Size& s, const QString& face, const QString& suffix) {
     QStringList out;
     for (QChar suit : kSuits)
-        for (int r = 0; r < 13; ++r)
-            out << "Card" + s.code + face + suit + kRanks[r] + (r < 4 ? suffix : "") + ".bmp";
+        for (int r = 0; r < 13; ++r) out << "Card" + s.code + face + suit + kRanks[r] + (r < 4 ? suffix : "") + ".bmp";
     return out;
 }
 
@@ -55,7 +54,9 @@ QStringList BidNames(const Size& s, const QString& suffix) {
         for (QChar suit : kSuits) out << QString("Bid%1%2%3.bmp").arg(s.code).arg(level).arg(suit);
         out << QString("Bid%1%2nt%3.bmp").arg(s.code).arg(level).arg(suffix);
     }
-    out << "Bid" + s.code + "pass.bmp" << "Bid" + s.code + "x.bmp" << "Bid" + s.code + "xx.bmp";
+    out << "Bid" + s.code + "pass.bmp"
+        << "Bid" + s.code + "x.bmp"
+        << "Bid" + s.code + "xx.bmp";
     return out;
 }
 
@@ -93,8 +94,7 @@ QByteArray Bytes(const QString& path) {
 
 QByteArray PixelHash(const QImage& img) {
     QImage rgb = img.convertToFormat(QImage::Format_RGB32);
-    return QCryptographicHash::hash(
-        QByteArrayView(rgb.constBits(), rgb.sizeInBytes()), QCryptographicHash::Sha1);
+    return QCryptographicHash::hash(QByteArrayView(rgb.constBits(), rgb.sizeInBytes()), QCryptographicHash::Sha1);
 }
 
 class CardGenerator : public ::testing::Test {
@@ -165,8 +165,7 @@ TEST_F(CardGenerator, FaceTypesBacksAndBidsAreDistinct) {
         QStringList both = FaceNames(s, "s", "") + FaceNames(s, "j", "");
         EXPECT_TRUE(AllDifferent(both)) << s.code.toStdString();
         EXPECT_TRUE(AllDifferent(BackNames(s, 'v'))) << s.code.toStdString();
-        for (const Notation& n : kNotations)
-            EXPECT_TRUE(AllDifferent(BidNames(s, n.suffix))) << n.suffix.toStdString();
+        for (const Notation& n : kNotations) EXPECT_TRUE(AllDifferent(BidNames(s, n.suffix))) << n.suffix.toStdString();
         // The sideways backs are the upright ones turned a quarter.
         for (int d = 0; d < 4; ++d)
             EXPECT_EQ(Load(BackNames(s, 'h')[d]), Load(BackNames(s, 'v')[d]).transformed(QTransform().rotate(90)));

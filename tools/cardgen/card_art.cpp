@@ -1,13 +1,10 @@
 #include "card_art.h"
 
-#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 
@@ -48,7 +45,6 @@ QFont FontOf(Face face) {
     f.setPixelSize(200);
     f.setBold(true);
     f.setKerning(false);
-    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
@@ -81,9 +77,8 @@ double CapHeight(const QFont& font) {
 // tall, squeezed sideways when wider than `maxWidth`. With `fitInk` the letters' own ink is
 // fitted between baseline - cap and the baseline instead, so that the tail of a J or a Q stays
 // out of the suit symbol below an index.
-void Letter(QPainter& p, const QString& text, Face face, double centreX, double baseline,
-            double cap, double maxWidth, const QColor& colour, bool tight = true,
-            bool fitInk = false) {
+void Letter(QPainter& p, const QString& text, Face face, double centreX, double baseline, double cap, double maxWidth,
+            const QColor& colour, bool tight = true, bool fitInk = false) {
     QFont font = FontOf(face);
     QPainterPath path = TextPath(text, font, tight);
     QRectF bb = path.boundingRect();
@@ -197,10 +192,8 @@ FaceLayout LayoutOf(const TableSize& size, FaceStyle style) {
     return l;
 }
 
-void DrawIndex(QPainter& p, const FaceLayout& l, int suit, const QString& rankText,
-               const QColor& colour) {
-    Letter(p, rankText, l.rankFace, l.indexCentre, l.rankBaseline, l.rankCap, l.indexWidth,
-           colour, true, true);
+void DrawIndex(QPainter& p, const FaceLayout& l, int suit, const QString& rankText, const QColor& colour) {
+    Letter(p, rankText, l.rankFace, l.indexCentre, l.rankBaseline, l.rankCap, l.indexWidth, colour, true, true);
     Pip(p, suit, PipBox(suit, l.indexCentre, l.suitTop + l.suitHeight / 2, l.suitHeight), colour);
 }
 
@@ -218,21 +211,38 @@ int SpotsOf(int spots, PipSpot* out) {
         for (double r : rows) add(-1, r), add(1, r);
     };
     switch (spots) {
-    case 2: add(0, 0), add(0, 1); break;
-    case 3: add(0, 0), add(0, 0.5), add(0, 1); break;
-    case 4: pairs({0, 1}); break;
-    case 5: pairs({0, 1}), add(0, 0.5); break;
-    case 6: pairs({0, 0.5, 1}); break;
-    case 7: pairs({0, 0.5, 1}), add(0, 0.25); break;
-    case 8: pairs({0, 0.5, 1}), add(0, 0.25), add(0, 0.75); break;
-    case 9: pairs({0, third, 2 * third, 1}), add(0, 0.5); break;
-    case 10: pairs({0, third, 2 * third, 1}), add(0, sixth), add(0, 1 - sixth); break;
+        case 2:
+            add(0, 0), add(0, 1);
+            break;
+        case 3:
+            add(0, 0), add(0, 0.5), add(0, 1);
+            break;
+        case 4:
+            pairs({0, 1});
+            break;
+        case 5:
+            pairs({0, 1}), add(0, 0.5);
+            break;
+        case 6:
+            pairs({0, 0.5, 1});
+            break;
+        case 7:
+            pairs({0, 0.5, 1}), add(0, 0.25);
+            break;
+        case 8:
+            pairs({0, 0.5, 1}), add(0, 0.25), add(0, 0.75);
+            break;
+        case 9:
+            pairs({0, third, 2 * third, 1}), add(0, 0.5);
+            break;
+        case 10:
+            pairs({0, third, 2 * third, 1}), add(0, sixth), add(0, 1 - sixth);
+            break;
     }
     return n;
 }
 
-void DrawSpots(QPainter& p, const TableSize& size, const FaceLayout& l, int suit, int spots,
-               const QColor& colour) {
+void DrawSpots(QPainter& p, const TableSize& size, const FaceLayout& l, int suit, int spots, const QColor& colour) {
     PipSpot at[10];
     int n = SpotsOf(spots, at);
     double cx = size.cardW / 2.0;
@@ -246,8 +256,7 @@ void DrawSpots(QPainter& p, const TableSize& size, const FaceLayout& l, int suit
 
 // --- aces ---------------------------------------------------------------------------------
 
-void DrawAce(QPainter& p, const TableSize& size, FaceStyle style, const FaceLayout& l,
-             int suit, const QColor& colour) {
+void DrawAce(QPainter& p, const TableSize& size, FaceStyle style, const FaceLayout& l, int suit, const QColor& colour) {
     double cx = size.cardW / 2.0, cy = size.cardH / 2.0;
     double hgt = l.acePip;
     if (style == FaceStyle::Jumbo) {
@@ -456,8 +465,8 @@ void DrawCourtHalf(QPainter& p, int suit, int rank, const QColor& suitColour) {
     Pip(p, suit, PipBox(suit, pip.x(), pip.y(), 8), suitColour);
 }
 
-void DrawStandardCourt(QPainter& p, const TableSize& size, const FaceLayout& l, int suit,
-                       int rank, const QColor& colour) {
+void DrawStandardCourt(QPainter& p, const TableSize& size, const FaceLayout& l, int suit, int rank,
+                       const QColor& colour) {
     QRectF f = l.frame;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 251, 238));
@@ -516,8 +525,8 @@ void DrawEmblem(QPainter& p, int rank, const QColor& colour) {
     p.drawPath(e);
 }
 
-void DrawJumboCourt(QPainter& p, const TableSize& size, const FaceLayout& l, int suit, int rank,
-                    const QString& letter, const QColor& colour) {
+void DrawJumboCourt(QPainter& p, const TableSize& size, const FaceLayout& l, int suit, int rank, const QString& letter,
+                    const QColor& colour) {
     const QRectF f = l.frame;
     const double s = f.width() / 28.0;  // 1 on the large table
     p.setPen(QPen(colour, 1));
@@ -528,9 +537,8 @@ void DrawJumboCourt(QPainter& p, const TableSize& size, const FaceLayout& l, int
     p.drawRoundedRect(f.adjusted(2, 2, -2, -2), 1.5, 1.5);
 
     // Suit pips at both ends, the emblem under the top one, the letter in the space below it.
-    BothWays(p, size.cardW, size.cardH, [&] {
-        Pip(p, suit, PipBox(suit, f.center().x(), f.top() + 10 * s, 9 * s), Qt::white);
-    });
+    BothWays(p, size.cardW, size.cardH,
+             [&] { Pip(p, suit, PipBox(suit, f.center().x(), f.top() + 10 * s, 9 * s), Qt::white); });
     const double emblemTop = std::round(f.top() + 17 * s);
     p.save();
     p.translate(f.center().x() - 7 * s, emblemTop);
@@ -539,8 +547,7 @@ void DrawJumboCourt(QPainter& p, const TableSize& size, const FaceLayout& l, int
     p.restore();
     const double cap = std::round(21 * s);
     const double mid = (emblemTop + 9 * s + f.bottom() - 16 * s) / 2;
-    Letter(p, letter, Face::Serif, f.center().x(), std::round(mid + cap / 2), cap, f.width() - 6,
-           Qt::white);
+    Letter(p, letter, Face::Serif, f.center().x(), std::round(mid + cap / 2), cap, f.width() - 6, Qt::white);
 }
 
 const char* const kSpotRanks[] = {"10", "9", "8", "7", "6", "5", "4", "3", "2"};
@@ -563,8 +570,7 @@ bool LoadFonts(QString* error) {
         int id = QFontDatabase::addApplicationFont(dir + w.file);
         QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (id < 0 || families.isEmpty()) {
-            *error = QStringLiteral("font %1 not found in %2 (install fonts-dejavu-core)")
-                         .arg(w.file, dir);
+            *error = QStringLiteral("font %1 not found in %2 (install fonts-dejavu-core)").arg(w.file, dir);
             return false;
         }
         g_family[static_cast<int>(w.face)] = families.first();
@@ -603,10 +609,9 @@ QImage DrawBack(const TableSize& size, int design, bool sideways) {
     p.setRenderHint(QPainter::Antialiasing);
     PaintCardBody(p, w, h, radius);
 
-    static const QColor base[4] = {QColor(30, 62, 156), QColor(168, 24, 36), QColor(18, 104, 72),
-                                   QColor(96, 42, 136)};
-    static const QColor line[4] = {QColor(132, 170, 236), QColor(240, 156, 150),
-                                   QColor(228, 200, 96), QColor(200, 168, 236)};
+    static const QColor base[4] = {QColor(30, 62, 156), QColor(168, 24, 36), QColor(18, 104, 72), QColor(96, 42, 136)};
+    static const QColor line[4] = {QColor(132, 170, 236), QColor(240, 156, 150), QColor(228, 200, 96),
+                                   QColor(200, 168, 236)};
     const QColor bg = base[design - 1], fg = line[design - 1];
     const QRectF inner(margin, margin, w - 2 * margin, h - 2 * margin);
     QPainterPath clip;
@@ -616,83 +621,83 @@ QImage DrawBack(const TableSize& size, int design, bool sideways) {
     p.fillRect(inner, bg);
     const double cx = w / 2.0, cy = h / 2.0;
     switch (design) {
-    case 1: {  // lattice of diamonds with a dot in each
-        const double step = large ? 6 : 5;
-        p.setPen(QPen(fg, 0.9));
-        for (double d = -h; d < w + h; d += step) {
-            p.drawLine(QPointF(cx + d - h, cy - h), QPointF(cx + d + h, cy + h));
-            p.drawLine(QPointF(cx - d + h, cy - h), QPointF(cx - d - h, cy + h));
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        for (double y = cy - h; y < h; y += step)
-            for (double x = cx - w; x < w; x += step) p.drawEllipse(QPointF(x + step / 2, y), 0.9, 0.9);
-        break;
-    }
-    case 2: {  // interlaced rings
-        const double step = large ? 7 : 6, r = step * 0.72;
-        p.setPen(QPen(fg, 0.8));
-        p.setBrush(Qt::NoBrush);
-        for (int j = -10; j <= 10; ++j)
-            for (int i = -8; i <= 8; ++i)
-                p.drawEllipse(QPointF(cx + i * step + (j % 2 ? step / 2 : 0), cy + j * step * 0.866), r, r);
-        break;
-    }
-    case 3: {  // basket weave
-        const double cell = large ? 8 : 6.5, bar = cell / 3;
-        p.setPen(Qt::NoPen);
-        int ny = int(h / cell) + 2, nx = int(w / cell) + 2;
-        double ox = cx - nx / 2 * cell, oy = cy - ny / 2 * cell;
-        for (int j = 0; j < ny; ++j)
-            for (int i = 0; i < nx; ++i) {
-                QRectF c(ox + i * cell, oy + j * cell, cell, cell);
-                p.setBrush(fg);
-                for (int k = 0; k < 3; k += 2) {
-                    if ((i + j) % 2)
-                        p.drawRect(QRectF(c.left() + 0.6, c.top() + k * bar + 0.6, cell - 1.2, bar - 1.2));
-                    else
-                        p.drawRect(QRectF(c.left() + k * bar + 0.6, c.top() + 0.6, bar - 1.2, cell - 1.2));
-                }
-                p.setBrush(fg.darker(135));
-                if ((i + j) % 2)
-                    p.drawRect(QRectF(c.left() + 0.6, c.top() + bar + 0.6, cell - 1.2, bar - 1.2));
-                else
-                    p.drawRect(QRectF(c.left() + bar + 0.6, c.top() + 0.6, bar - 1.2, cell - 1.2));
+        case 1: {  // lattice of diamonds with a dot in each
+            const double step = large ? 6 : 5;
+            p.setPen(QPen(fg, 0.9));
+            for (double d = -h; d < w + h; d += step) {
+                p.drawLine(QPointF(cx + d - h, cy - h), QPointF(cx + d + h, cy + h));
+                p.drawLine(QPointF(cx - d + h, cy - h), QPointF(cx - d - h, cy + h));
             }
-        break;
-    }
-    default: {  // concentric diamonds around a star
-        const double step = large ? 4 : 3.4;
-        p.setBrush(Qt::NoBrush);
-        for (int k = 40; k >= 1; --k) {
-            double r = k * step;
-            QPolygonF d;
-            d << QPointF(cx, cy - r * 1.35) << QPointF(cx + r, cy) << QPointF(cx, cy + r * 1.35)
-              << QPointF(cx - r, cy);
-            p.setPen(QPen(k % 2 ? fg : fg.darker(125), 1));
-            p.drawPolygon(d);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            for (double y = cy - h; y < h; y += step)
+                for (double x = cx - w; x < w; x += step) p.drawEllipse(QPointF(x + step / 2, y), 0.9, 0.9);
+            break;
         }
-        QPainterPath star;
-        const double ro = large ? 11 : 9, ri = ro * 0.42;
-        for (int i = 0; i < 16; ++i) {
-            double a = i * M_PI / 8;
-            double r = i % 2 ? ri : ro;
-            QPointF pt(cx + r * std::sin(a), cy - r * std::cos(a));
-            if (i == 0)
-                star.moveTo(pt);
-            else
-                star.lineTo(pt);
+        case 2: {  // interlaced rings
+            const double step = large ? 7 : 6, r = step * 0.72;
+            p.setPen(QPen(fg, 0.8));
+            p.setBrush(Qt::NoBrush);
+            for (int j = -10; j <= 10; ++j)
+                for (int i = -8; i <= 8; ++i)
+                    p.drawEllipse(QPointF(cx + i * step + (j % 2 ? step / 2 : 0), cy + j * step * 0.866), r, r);
+            break;
         }
-        star.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(bg);
-        p.drawEllipse(QPointF(cx, cy), ro + 2, ro + 2);
-        p.setBrush(fg);
-        p.drawPath(star);
-        p.setBrush(bg);
-        p.drawEllipse(QPointF(cx, cy), ri * 0.6, ri * 0.6);
-        break;
-    }
+        case 3: {  // basket weave
+            const double cell = large ? 8 : 6.5, bar = cell / 3;
+            p.setPen(Qt::NoPen);
+            int ny = int(h / cell) + 2, nx = int(w / cell) + 2;
+            double ox = cx - nx / 2 * cell, oy = cy - ny / 2 * cell;
+            for (int j = 0; j < ny; ++j)
+                for (int i = 0; i < nx; ++i) {
+                    QRectF c(ox + i * cell, oy + j * cell, cell, cell);
+                    p.setBrush(fg);
+                    for (int k = 0; k < 3; k += 2) {
+                        if ((i + j) % 2)
+                            p.drawRect(QRectF(c.left() + 0.6, c.top() + k * bar + 0.6, cell - 1.2, bar - 1.2));
+                        else
+                            p.drawRect(QRectF(c.left() + k * bar + 0.6, c.top() + 0.6, bar - 1.2, cell - 1.2));
+                    }
+                    p.setBrush(fg.darker(135));
+                    if ((i + j) % 2)
+                        p.drawRect(QRectF(c.left() + 0.6, c.top() + bar + 0.6, cell - 1.2, bar - 1.2));
+                    else
+                        p.drawRect(QRectF(c.left() + bar + 0.6, c.top() + 0.6, bar - 1.2, cell - 1.2));
+                }
+            break;
+        }
+        default: {  // concentric diamonds around a star
+            const double step = large ? 4 : 3.4;
+            p.setBrush(Qt::NoBrush);
+            for (int k = 40; k >= 1; --k) {
+                double r = k * step;
+                QPolygonF d;
+                d << QPointF(cx, cy - r * 1.35) << QPointF(cx + r, cy) << QPointF(cx, cy + r * 1.35)
+                  << QPointF(cx - r, cy);
+                p.setPen(QPen(k % 2 ? fg : fg.darker(125), 1));
+                p.drawPolygon(d);
+            }
+            QPainterPath star;
+            const double ro = large ? 11 : 9, ri = ro * 0.42;
+            for (int i = 0; i < 16; ++i) {
+                double a = i * M_PI / 8;
+                double r = i % 2 ? ri : ro;
+                QPointF pt(cx + r * std::sin(a), cy - r * std::cos(a));
+                if (i == 0)
+                    star.moveTo(pt);
+                else
+                    star.lineTo(pt);
+            }
+            star.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(bg);
+            p.drawEllipse(QPointF(cx, cy), ro + 2, ro + 2);
+            p.setBrush(fg);
+            p.drawPath(star);
+            p.setBrush(bg);
+            p.drawEllipse(QPointF(cx, cy), ri * 0.6, ri * 0.6);
+            break;
+        }
     }
     p.restore();
     // A fine light line just inside the pattern's edge.
@@ -750,14 +755,16 @@ QImage DrawCall(const TableSize& size, Call call) {
     BidCanvas c(size);
     const double w = size.bidW, cap = c.cap, base = c.baseline();
     switch (call) {
-    case Call::Pass:
-        Letter(c.p, QStringLiteral("Pass"), Face::Sans, w / 2, base, std::round(cap * 0.82), w - 8,
-               QColor(0, 112, 40), false);
-        break;
-    case Call::Double: Letter(c.p, QStringLiteral("X"), Face::Sans, w / 2, base, cap, w, kRed); break;
-    case Call::Redouble:
-        Letter(c.p, QStringLiteral("XX"), Face::Sans, w / 2, base, cap, w, kBlue, false);
-        break;
+        case Call::Pass:
+            Letter(c.p, QStringLiteral("Pass"), Face::Sans, w / 2, base, std::round(cap * 0.82), w - 8,
+                   QColor(0, 112, 40), false);
+            break;
+        case Call::Double:
+            Letter(c.p, QStringLiteral("X"), Face::Sans, w / 2, base, cap, w, kRed);
+            break;
+        case Call::Redouble:
+            Letter(c.p, QStringLiteral("XX"), Face::Sans, w / 2, base, cap, w, kBlue, false);
+            break;
     }
     c.p.end();
     return c.img;

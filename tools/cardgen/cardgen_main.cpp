@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <cstdio>
 
 #include "card_art.h"
@@ -58,15 +57,12 @@ bool DrawTable(Writer& out, const TableSize& size) {
             for (int rank = 0; rank < 13; ++rank) {
                 const QString name = prefix + kSuitLetters[suit] + kRankLetters[rank];
                 if (rank >= 4) {
-                    if (!out.Save(DrawFace(size, style, suit, rank, QString()), name + ".bmp"))
-                        return false;
+                    if (!out.Save(DrawFace(size, style, suit, rank, QString()), name + ".bmp")) return false;
                     continue;
                 }
                 for (const Notation& n : kNotations) {
                     const QString letter(QChar::fromLatin1(n.honours[rank]));
-                    if (!out.Save(DrawFace(size, style, suit, rank, letter),
-                                  name + n.suffix + ".bmp"))
-                        return false;
+                    if (!out.Save(DrawFace(size, style, suit, rank, letter), name + n.suffix + ".bmp")) return false;
                 }
             }
         }
@@ -80,11 +76,9 @@ bool DrawTable(Writer& out, const TableSize& size) {
     for (int level = 1; level <= 7; ++level) {
         const QString name = "Bid" + s + QString::number(level);
         for (int suit = 0; suit < 4; ++suit)
-            if (!out.Save(DrawBid(size, level, suit, QString()), name + kSuitLetters[suit] + ".bmp"))
-                return false;
+            if (!out.Save(DrawBid(size, level, suit, QString()), name + kSuitLetters[suit] + ".bmp")) return false;
         for (const Notation& n : kNotations)
-            if (!out.Save(DrawBid(size, level, 4, QString::fromLatin1(n.notrump)),
-                          name + "nt" + n.suffix + ".bmp"))
+            if (!out.Save(DrawBid(size, level, 4, QString::fromLatin1(n.notrump)), name + "nt" + n.suffix + ".bmp"))
                 return false;
     }
     return out.Save(DrawCall(size, Call::Pass), "Bid" + s + "pass.bmp") &&

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <cstdio>
 
 namespace {
@@ -32,8 +31,7 @@ public:
         y_ += 18;
     }
     // Pictures side by side, `step` apart (their width plus a gap when step is 0).
-    void Row(const QStringList& names, int step = 0, QList<int> gapsAfter = {}, int gap = 0,
-             int zoom = 1) {
+    void Row(const QStringList& names, int step = 0, QList<int> gapsAfter = {}, int gap = 0, int zoom = 1) {
         int x = 8, h = 0;
         for (int i = 0; i < names.size(); ++i) {
             QImage pic = Load(names[i]);
@@ -88,18 +86,18 @@ int main(int argc, char** argv) {
     const int zoom = argc > 3 ? QString(argv[3]).toInt() : 1;
     Sheet sheet(QString::fromLocal8Bit(argv[1]), 1200);
     const QStringList spades = {"sa", "sk", "sq", "sj", "st", "s9", "s8", "s7", "s6", "s5", "s4", "s3", "s2"};
-    const QStringList mixed = {"ha", "hk", "hq", "hj", "ht", "h9", "dk", "dq", "dj", "d8",
-                               "ca", "ck", "cq", "cj", "c7"};
-    const QStringList local = {"ha_fr", "hk_fr", "hq_fr", "hj_fr", "sk_du", "sq_du", "sj_du",
-                               "da_dk", "dq_dk", "cj_se", "ck_ge"};
+    const QStringList mixed = {"ha", "hk", "hq", "hj", "ht", "h9", "dk", "dq",
+                               "dj", "d8", "ca", "ck", "cq", "cj", "c7"};
+    const QStringList local = {"ha_fr", "hk_fr", "hq_fr", "hj_fr", "sk_du", "sq_du",
+                               "sj_du", "da_dk", "dq_dk", "cj_se", "ck_ge"};
     // A hand as the table shows it: spades, hearts, clubs, diamonds, cards overlapping.
     const QStringList hand = {"sa", "sq", "s7", "s3", "hk", "hj", "ht", "ca", "c9", "c4", "dk", "d8", "d2"};
     for (const char* size : {"2", "0"}) {
         const bool large = QString(size) == "2";
         for (const char* face : {"s", "j"}) {
             const QString prefix = QString("Card") + size + face;
-            sheet.Caption(QString("%1 table, %2 faces").arg(large ? "Large" : "Middle",
-                                                            QString(face) == "s" ? "standard" : "four-colour"));
+            sheet.Caption(QString("%1 table, %2 faces")
+                              .arg(large ? "Large" : "Middle", QString(face) == "s" ? "standard" : "four-colour"));
             sheet.Row(Names(prefix, spades));
             sheet.Row(Names(prefix, mixed));
             sheet.Row(Names(prefix, local));
@@ -120,9 +118,8 @@ int main(int argc, char** argv) {
         sheet.Row(bids);
     }
     sheet.Caption("Large table, twice the size");
-    sheet.Row({"Card2ssa", "Card2shk", "Card2sdq", "Card2scj", "Card2sh7", "Card2jsk", "Card2jdq",
-               "Card2jct"},
-              0, {}, 0, 2);
+    sheet.Row({"Card2ssa", "Card2shk", "Card2sdq", "Card2scj", "Card2sh7", "Card2jsk", "Card2jdq", "Card2jct"}, 0, {},
+              0, 2);
     QImage out = sheet.Finish();
     if (zoom > 1) out = out.scaled(out.width() * zoom, out.height() * zoom);
     if (!out.save(QString::fromLocal8Bit(argv[2]))) return 1;

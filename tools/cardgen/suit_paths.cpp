@@ -79,20 +79,32 @@ QPainterPath Club() {
 
 double SuitAspect(int suit) {
     switch (suit) {
-    case Diamonds: return 0.78;
-    case Hearts: return 1.0;
-    case Spades: return 0.92;
-    default: return 1.0;
+        case Diamonds:
+            return 0.78;
+        case Hearts:
+            return 1.0;
+        case Spades:
+            return 0.92;
+        default:
+            return 1.0;
     }
 }
 
 QPainterPath SuitPath(int suit, const QRectF& box) {
     QPainterPath unit;
     switch (suit) {
-    case Clubs: unit = Club(); break;
-    case Diamonds: unit = Diamond(); break;
-    case Hearts: unit = Heart(); break;
-    default: unit = Spade(); break;
+        case Clubs:
+            unit = Club();
+            break;
+        case Diamonds:
+            unit = Diamond();
+            break;
+        case Hearts:
+            unit = Heart();
+            break;
+        default:
+            unit = Spade();
+            break;
     }
     unit.setFillRule(Qt::WindingFill);
     QTransform t;
