@@ -25,6 +25,12 @@ struct SearchInput {
     FinessePattern Patterns[4]{};    // by suit, for the declaring side's decisions
     std::uint32_t FinesseChangeWord = 0;  // the four change bits, keys the tables
     std::uint64_t RootExcluded = 0;  // bit suit*13+rank: root cards pruned by the decision
+    // The root leader's partner's inferred minimum length per suit, for the opening-lead
+    // judgments (a lead from a king doubleton is judged worse when it is below 4).
+    std::uint8_t PartnerMinLength[4]{};
+    // Diagnostic switch: generate one card of every group of equivalent cards at every node
+    // instead of the selective move generation (an exact double-dummy search in the end game).
+    bool AllMoves = false;
 };
 
 // What one root card gave in this search, from the root seat's side (1) and the other side (2).
@@ -47,8 +53,12 @@ struct SearchOutput {
 
 // Node counters read by the decision's node budgets; reset by every PlayCard.
 struct SearchCounters {
-    std::uint32_t MiddleGameNodes = 0;
-    std::uint32_t EndGameNodes = 0;
+    std::uint32_t MiddleGameNodes = 0;  // runs of the trick estimator (leaf cache misses)
+    std::uint32_t EndGameNodes = 0;     // leaf evaluations and end-of-trick nodes with 2 tricks left
+    // Statistics for tests and benchmarks; nothing reads them to decide.
+    std::uint64_t Nodes = 0;            // every node of every search
+    std::uint32_t LeafCalls = 0, LeafHits = 0;          // leaf cache look-ups and hits
+    std::uint32_t EndgameProbes = 0, EndgameHits = 0;   // end-game table look-ups and hits
 };
 extern SearchCounters SearchStats;
 

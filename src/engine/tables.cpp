@@ -7,40 +7,41 @@
 namespace tw {
 
 namespace {
-alignas(64) std::uint8_t leafCache[2][TableEntries * LeafCacheEntryBytes];
-alignas(64) std::uint8_t estimatorLong[2][TableEntries * EstimatorLongEntryBytes];
-alignas(64) std::uint8_t estimatorDeal[2][TableEntries * EstimatorDealEntryBytes];
-alignas(64) std::uint8_t endgame[6][2][TableEntries * EndgameEntryBytes];
-
-void ClearMarkers(std::uint8_t* table, std::size_t entryBytes, std::size_t markerOffset) {
-    for (std::size_t i = 0; i < TableEntries; ++i) {
-        const std::uint16_t empty = EmptyMarker;
-        std::memcpy(table + i * entryBytes + markerOffset, &empty, sizeof empty);
-    }
-}
+alignas(64) LeafCacheEntry leafCache[2][TableEntries];
+alignas(64) EstimatorLongEntry estimatorLong[2][TableEntries];
+alignas(64) EstimatorSuitEntry estimatorSuit[2][TableEntries];
+alignas(64) EndgameEntry endgame[6][2][TableEntries];
 }  // namespace
 
-std::uint8_t* LeafCacheStorage(int table) { return leafCache[table]; }
-std::uint8_t* EstimatorLongStorage(int table) { return estimatorLong[table]; }
-std::uint8_t* EstimatorDealStorage(int table) { return estimatorDeal[table]; }
-std::uint8_t* EndgameStorage(int tricksLeft, int table) { return endgame[tricksLeft - 2][table]; }
+void PositionToWords(const SearchPosition& pos, PositionWords words) {
+    static_assert(sizeof pos.Mask == sizeof(PositionWords));
+    std::memcpy(words, pos.Mask, sizeof pos.Mask);
+}
 
-std::size_t HashTableBytes() { return sizeof leafCache + sizeof estimatorLong + sizeof estimatorDeal + sizeof endgame; }
+EndgameEntry* EndgameTable(int tricksLeft, int table) { return endgame[tricksLeft - 2][table]; }
+LeafCacheEntry* LeafCacheTable(int table) { return leafCache[table]; }
+EstimatorLongEntry* EstimatorLongTable(int table) { return estimatorLong[table]; }
+EstimatorSuitEntry* EstimatorSuitTable(int table) { return estimatorSuit[table]; }
+
+std::size_t HashTableBytes() { return sizeof leafCache + sizeof estimatorLong + sizeof estimatorSuit + sizeof endgame; }
 
 void ClearMiddleGameTables() {
-    for (int t = 0; t < 2; ++t) {
-        ClearMarkers(leafCache[t], LeafCacheEntryBytes, 0);
-        ClearMarkers(estimatorLong[t], EstimatorLongEntryBytes, 0);
-    }
+    for (int t = 0; t < 2; ++t)
+        for (std::size_t i = 0; i < TableEntries; ++i) {
+            leafCache[t][i].Marker = EmptyMarker;
+            estimatorLong[t][i].Marker = EmptyMarker;
+        }
 }
 
 void ClearEndgameTables() {
     for (auto& pair : endgame)
-        for (auto& table : pair) ClearMarkers(table, EndgameEntryBytes, 0);
+        for (auto& table : pair)
+            for (auto& e : table) e.Marker = EmptyMarker;
 }
 
 void ClearEstimatorDealTables() {
-    for (auto& table : estimatorDeal) ClearMarkers(table, EstimatorDealEntryBytes, 6);
+    for (auto& table : estimatorSuit)
+        for (auto& e : table) e.Masks[3] = EmptyMarker;
 }
 
 }  // namespace tw
