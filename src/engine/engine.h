@@ -13,8 +13,8 @@ namespace tw {
 
 // Convention and knowledge switches set by the game flow before every PlayCard.
 struct SignalOptions {
-    std::uint8_t LeadFromAK = 0;     // 1 = ace from ace-king, 0 = king
-    std::uint8_t SignalsInUse = 1;   // the defenders read each other's signals
+    std::uint8_t LeadFromAK = 0;    // 1 = ace from ace-king, 0 = king
+    std::uint8_t SignalsInUse = 1;  // the defenders read each other's signals
     // The lead conventions of the "Signals" dialog are always on; the game flow sets their
     // enabling flags to 1 and the flags of the alternatives to 0.
     std::uint8_t HighestFromHonorSequence = 1;
@@ -25,8 +25,8 @@ struct SignalOptions {
     std::uint8_t LowestFromSequence = 1;
     std::uint8_t HighCardShowsInterest = 1;
     std::uint8_t LowCardShowsDisinterest = 1;
-    std::uint8_t TenAsT = 1;         // 1 writes the ten as "T", 0 as "10"
-    std::uint8_t DummyKnown = 1;     // the dummy counts as known in every sample
+    std::uint8_t TenAsT = 1;                    // 1 writes the ten as "T", 0 as "10"
+    std::uint8_t DummyKnown = 1;                // the dummy counts as known in every sample
     std::uint8_t PersonSeat[4] = {0, 0, 0, 0};  // 1 when a person plays the seat
 };
 extern SignalOptions Signals;
@@ -61,6 +61,22 @@ void PlayCard(Hands& tableHands, CardName& card, int mode, int& seatToPlay, int&
               int& concedeCount, int& claimFlag, int& playStatus);
 
 // Copies the level's parameters and depth table (sideFlag 1 = declaring side, 0 = defender).
+// A level outside 1..3 is taken as the nearest of them.
 void SetPlayLevel(int level, int sideFlag);
+
+// Seeds the knowledge of the declarer's hand from the point count at the table, right after
+// SetContract: the dummy's high-card points and its lengths by suit (clubs..spades). The
+// declaring side holds at least 21 points, so the declarer at least 21 - dummyHcp; in a suit
+// contract the side has at least eight trumps; in notrump it holds no eight-card major.
+void SeedContractKnowledge(int dummyHcp, const int dummyLength[4]);
+
+// The length bounds inferred from leads and signals, [suit][seat] (the flow keeps a copy per
+// deal and gives it back before a replay).
+struct InferredLengths {
+    std::uint8_t Min[4][4];
+    std::uint8_t Max[4][4];
+};
+InferredLengths GetInferredLengths();
+void SetInferredLengths(const InferredLengths& bounds);
 
 }  // namespace tw
