@@ -844,10 +844,7 @@ bool CutOff(const SearchFrame& f, int k, const LevelRecord& rec) {
     return heuristic && !v.Primary && mine.Best.A.Sure == parent.Best.A.Sure && mine.Best.B.Sure == parent.Best.B.Sure;
 }
 
-LevelRecord Node(int k) {
-    ++SearchStats.Nodes;
-    SearchFrame& f = Frames[ctx.Depth - 1];
-    const SearchInput& in = *ctx.In;
+NodeView MakeView(SearchFrame& f, int k) {
     NodeView v;
     v.F = &f;
     v.K = k;
@@ -864,6 +861,14 @@ LevelRecord Node(int k) {
         if (c.Suit == ctx.Trump) v.BestTrump = std::min<int>(v.BestTrump, c.Rank);
         if (c.Suit == ctx.Trump && v.Led != ctx.Trump) v.TrumpedSide = true;
     }
+    return v;
+}
+
+LevelRecord Node(int k) {
+    ++SearchStats.Nodes;
+    SearchFrame& f = Frames[ctx.Depth - 1];
+    const SearchInput& in = *ctx.In;
+    const NodeView v = MakeView(f, k);
 
     MoveList moves;
     Generate(v, moves);
@@ -882,10 +887,13 @@ LevelRecord Node(int k) {
         if (v.Root) RecordRootCard(child, card);
         const Verdict verdict = CompareResults(rec, child, side, v.Root);
         if (v.Root) {
-            // The trump-tie vote: a side-suit lead as good as the best trump lead.
-            if (ctx.RootPos == 0 && Partnership(v.Seat) == ctx.DeclSide && !rec.Best.Empty() &&
-                rec.Card.Suit == ctx.Trump && card.Suit != ctx.Trump && verdict.Order == 0 && verdict.ExactTie)
-                ctx.Out->TieVotes |= 1ull << (card.Suit * 13 + card.Rank);
+            // The trump-tie vote: a side-suit lead exactly as good as a trump lead, whichever of
+            // the two was tried first (trumps come last in the leader's order).
+            if (ctx.RootPos == 0 && Partnership(v.Seat) == ctx.DeclSide && !rec.Best.Empty() && ctx.Trump < 4 &&
+                (rec.Card.Suit == ctx.Trump) != (card.Suit == ctx.Trump) && verdict.Order == 0 && verdict.ExactTie) {
+                const TrickCard side = card.Suit == ctx.Trump ? rec.Card : card;
+                ctx.Out->TieVotes |= 1ull << (side.Suit * 13 + side.Rank);
+            }
             UpdateAlternatives(rec, child, verdict);
         }
         if (verdict.Order > 0) {
@@ -898,15 +906,16 @@ LevelRecord Node(int k) {
 
 }  // namespace
 
-void SearchBest(const SearchInput& in, SearchOutput& out) {
-    out = SearchOutput{};
+namespace {
+// Fixed context and the root frame of a search of the input, rooted at rootPos.
+void Setup(const SearchInput& in, SearchOutput& out, int rootPos) {
     ctx = Context{};
     ctx.In = &in;
     ctx.Out = &out;
     ctx.Depth = 1;
     ctx.MaxDepth = std::clamp(in.Depth, 1, in.TricksLeft + 1);
-    ctx.RootPos = in.PositionInTrick;
-    ctx.RootSeat = PlaySeat[in.Leader][in.PositionInTrick];
+    ctx.RootPos = rootPos;
+    ctx.RootSeat = PlaySeat[in.Leader][rootPos];
     ctx.RootSide = Partnership(ctx.RootSeat);
     ctx.RootTricksLeft = in.TricksLeft;
     ctx.Trump = in.Trump;
@@ -931,11 +940,26 @@ void SearchBest(const SearchInput& in, SearchOutput& out) {
         root.Cards[seat] = in.TrickCards[seat];
     }
 
+}
+}  // namespace
+
+void SearchBest(const SearchInput& in, SearchOutput& out) {
+    out = SearchOutput{};
+    Setup(in, out, in.PositionInTrick);
     const LevelRecord best = Node(ctx.RootPos);
     out.Best = best.Card;
     out.BestResult = SideOf(ctx.RootPos) == 0 ? best.Best : best.Best.Swapped();
     out.AlternativeCount = ctx.AltCount;
     for (int i = 0; i < ctx.AltCount; ++i) out.Alternatives[i] = ctx.Alt[i].Card;
+}
+
+int GenerateMoves(const SearchInput& in, bool rootNode, TrickCard moves[40]) {
+    static SearchOutput scratch;
+    Setup(in, scratch, rootNode ? in.PositionInTrick : 0);
+    MoveList list;
+    Generate(MakeView(Frames[0], in.PositionInTrick), list);
+    for (int i = 0; i < list.Count; ++i) moves[i] = list.Card[i];
+    return list.Count;
 }
 
 }  // namespace tw

@@ -65,6 +65,11 @@ extern SearchCounters SearchStats;
 // Searches the input to its depth; see SearchOutput.
 void SearchBest(const SearchInput& in, SearchOutput& out);
 
+// The cards move generation gives the seat to play in the input's trick state, in the order
+// they are tried (at most 40): at the root node, or (rootNode false) as a node below the root
+// of a search that started at the lead of this trick. For tests.
+int GenerateMoves(const SearchInput& in, bool rootNode, TrickCard moves[40]);
+
 // Applies the four cards of a complete trick to a position. Returns the winning seat; ruffed
 // tells whether a trump won a side-suit lead.
 int ApplyTrick(SearchPosition& pos, int leader, const TrickCard cards[4], int trump, bool* ruffed = nullptr);

@@ -1,5 +1,6 @@
 #include "engine/tables.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/search.h"
@@ -36,6 +37,12 @@ void ClearMiddleGameTables() {
 void ClearEndgameTables() {
     for (auto& pair : endgame)
         for (auto& table : pair)
+            for (auto& e : table) e.Marker = EmptyMarker;
+}
+
+void ClearEndgameTablesUpTo(int tricksLeft) {
+    for (int t = 2; t <= std::min(tricksLeft, 7); ++t)
+        for (auto& table : endgame[t - 2])
             for (auto& e : table) e.Marker = EmptyMarker;
 }
 

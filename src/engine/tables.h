@@ -97,6 +97,10 @@ LeafCacheEntry* LeafCacheTable(int table);               // table 0..1
 EstimatorLongEntry* EstimatorLongTable(int table);       // table 0..1
 EstimatorSuitEntry* EstimatorSuitTable(int table);       // table 0..1
 
+// Clears the end-game pairs for 2..tricksLeft tricks left only: enough before a search whose
+// root has tricksLeft + 1 tricks or fewer to play (tests and benchmarks).
+void ClearEndgameTablesUpTo(int tricksLeft);
+
 // Total bytes of all tables.
 std::size_t HashTableBytes();
 
