@@ -167,12 +167,15 @@ void UpdateKnowledge(int seat, int suit, int rel) {
 
     // Step 3. A defender's lead.
     if (pos == 0 && defender) {
-        // The top of a sequence is led, so the next higher card is elsewhere; the king led
-        // after the ace's partner card (the second-ranking card) is the exception, and a
-        // person's lead of the second-ranking card proves nothing.
+        // The top of a sequence is led, so the next higher card is elsewhere. Exceptions: the
+        // king is led from ace-king (only the opening lead with "ace from ace-king" leads the
+        // ace), so a card just below the ace denies it only then; a defender who led the
+        // second-ranking card before may be continuing from that holding; and a person's
+        // lead of the second-ranking card proves nothing.
         if (rel >= 1) {
             const int above = RealRankOf(unplayed, rel - 1);
-            const bool exempt = (above == RankAce && k.LedSecond[suit][seat]) || (rel == 1 && person);
+            const bool aceFromAK = trick1 && Signals.LeadFromAK == 1;
+            const bool exempt = (above == RankAce && (k.LedSecond[suit][seat] || !aceFromAK)) || (rel == 1 && person);
             if (above <= RankTen && !exempt) Exclude(suit, above, seat);
         }
         if (rel == 1) k.LedSecond[suit][seat] = 1;

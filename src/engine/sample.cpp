@@ -92,6 +92,7 @@ void BuildRestrictions(int P, int V) {
                 else if (((hw >> 10) & 3u) != 0 && shownMin > min)
                     ++min;
                 if (((hw >> 6) & 3u) == 0 && t.TricksLeft <= 5) ++min;
+                min = std::min(min, max);  // a nudge, never beyond what the play allows
             }
             smp.LengthMin[u][s] = Byte(std::min(min, 13));
             smp.LengthMax[u][s] = Byte(max);
