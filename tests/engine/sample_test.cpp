@@ -2,6 +2,7 @@
 #include <string>
 
 #include "deal/dealer.h"
+#include "engine/search.h"
 #include "play_fixture.h"
 
 using namespace tw;
@@ -114,6 +115,31 @@ TEST_F(Sample, TheSamplesFollowTheInferredLengths) {
         if (Engine.Sample.Position.Length[Clubs][West] >= 3) ++kept;
     }
     EXPECT_GE(kept, n * 9 / 10);
+}
+
+TEST_F(Sample, ASampleFeedsTheSearchWhichAnswersWithALegalCard) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        StoreShuffledDeal(1, seed * 31337);
+        Start(static_cast<int>(seed % 4), seed == 2 ? "3N  " : "4H  ");
+        std::mt19937 rng(seed);
+        for (int i = 0; i < 52; ++i) {
+            const EngineState& e = Engine;
+            DealSample();
+            SearchPosition sample = e.Sample.Position;
+            MarkFinessePatterns(sample);
+            ExchangeTen(sample);
+            const int kind = e.Contract.Trump() == NoTrump ? DepthNotrump : DepthSuit;
+            SearchInput in;
+            MakeSearchInput(sample, e.Depth[kind][e.Trick.TricksLeft][e.Trick.Position], in);
+            SearchOutput out;
+            SearchBest(in, out);
+            const std::vector<CardName> legal = LegalCards();
+            const CardName best =
+                MakeCardName(out.Best.Suit, RealRankOf(e.UnplayedMask[out.Best.Suit], out.Best.Rank), true);
+            ASSERT_NE(std::find(legal.begin(), legal.end(), best), legal.end()) << "deal " << seed << " card " << i;
+            ASSERT_EQ(Give(legal[rng() % legal.size()].str().c_str()).Status, PlayAccepted);
+        }
+    }
 }
 
 // Deals the hands given (absolute, [suit][seat]) into the dealer as one attempt would.
