@@ -1,7 +1,8 @@
 // The play engine's entry operations, called in this order per deal by both programs:
 // LoadDeal -> (contract chosen) -> SetContract -> InitPlay -> for each card: (computer cards)
 // SetPlayLevel and the SignalOptions, then PlayCard. Undo, hint and replay call InitPlay again
-// and replay the recorded cards with mode 2.
+// and replay the recorded cards with mode 2. The engine's own state (position, trick, history,
+// knowledge) is the record `Engine` of engine/engine_state.h.
 #pragma once
 
 #include <cstdint>
