@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -16,6 +17,20 @@ public:
     // Shows a modal message box; returns the button chosen.
     virtual BoxResult MessageBox(const std::string& text, const std::string& caption, BoxKind kind,
                                  BoxButtons buttons) = 0;
+
+    // The questions and windows of the game flow. The defaults answer without a window.
+    // "Choose Contract": the contract picked (level digit, letter, two spaces), or "" when none
+    // can be asked.
+    virtual std::string ChooseContract() { return {}; }
+    // The "Contract" window shown when the computer declares.
+    virtual void ShowContract(const std::string& /*contract*/, int /*declarer*/) {}
+    // "Select Deal": the position 1..n of the chosen deal (boardNumbers by position, selected
+    // preset), 0 on Cancel.
+    virtual int SelectDeal(const std::vector<int>& /*boardNumbers*/, int /*selected*/) { return 0; }
+    // The welcome window, shown modally at start-up.
+    virtual void ShowWelcome() {}
+    // The state changed and must be seen now (before a question or a long computation).
+    virtual void UpdateView() {}
 };
 
 // The interface in use (a default one that writes to stderr until another is set).

@@ -1,6 +1,7 @@
+#include "flow/startup.h"
+
 #include <gtest/gtest.h>
 
-#include "flow/startup.h"
 #include "model/game.h"
 #include "model/terms.h"
 #include "platform/ui.h"
@@ -61,9 +62,9 @@ struct SizeCase {
 
 TEST(Startup, TableSize) {
     const SizeCase cases[] = {
-        {1280, 1024, 2, TableLarge}, {1024, 768, 2, TableLarge}, {1024, 768, 1, TableMiddle},
-        {1023, 767, 2, TableLarge},  {1022, 767, 2, TableMiddle}, {799, 599, 2, TableMiddle},
-        {798, 599, 2, TableSmall},   {799, 598, 2, TableSmall},   {1280, 1024, 0, TableSmall},
+        {1280, 1024, 2, TableLarge},  {1024, 768, 2, TableLarge},  {1024, 768, 1, TableMiddle},
+        {1023, 767, 2, TableLarge},   {1022, 767, 2, TableMiddle}, {799, 599, 2, TableMiddle},
+        {798, 599, 2, TableSmall},    {799, 598, 2, TableSmall},   {1280, 1024, 0, TableSmall},
         {1280, 1024, -3, TableSmall},
     };
     for (const SizeCase& c : cases)

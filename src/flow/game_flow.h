@@ -1,0 +1,206 @@
+// The course of a session and of each deal: the phases, the table buttons, the point count and
+// contract, the play of the cards, the end of a deal and its score, and what every click, key
+// and timer tick does. Plain state plus functions over the game model (Game, Opt) and the
+// engine; the main window draws FlowState and forwards its events here. Modal questions go
+// through the Ui interface; the timer is only "armed, interval" here, the window owns it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "flow/contract_choice.h"
+#include "flow/table_layout.h"
+#include "model/game.h"
+
+namespace tw {
+
+// Menu commands whose enabled state follows the game (the Help menu is always enabled).
+enum class MenuCmd : int {
+    Practice,
+    TeamMatch,
+    Continuation,
+    Exit,
+    Hint,
+    Undo,
+    ReviewPlay,
+    Claim,
+    Concede,
+    Rebid,
+    Replay,
+    NextBoard,
+    SelectBoard,
+    CancelandExpose,
+    SaveHands,
+    PrintHands,
+    LastBoard,
+    ScoreSheet,
+    ViewClosedRoomPlay,
+    ShowAllHands,
+    ShowHCP,
+    PlayerMode,
+    ChangeSeat,
+    Level,
+    Signals,
+    SaveOptionSetting,
+    Count
+};
+constexpr int MenuCmdCount = static_cast<int>(MenuCmd::Count);
+
+// Colours of the play panel's trick bars.
+enum BarColour : int { BarWhite = 0, BarYellow = 1, BarRed = 2 };
+
+// What the table shows, kept up to date by the flow and drawn by the main window.
+struct TableView {
+    // Table buttons (one place on the right) and the start message.
+    bool AuctionStartBtn = false;
+    int AuctionStartTerm = 801;  // "Start Game", 160 for the following deals
+    bool PlayStartBtn = false;
+    bool ContinueBtn = false;
+    bool ButtonBorder = false;
+    bool SessionStartLabel = true;
+
+    // Hands and cards.
+    bool HandsShown = false;               // the card images are on the table
+    bool HandsExposed = false;             // all four hands face up (end of the deal)
+    bool DummyMarkHidden = false;          // after the last deal of the session
+    int PlayedCard[4] = {-1, -1, -1, -1};  // by screen position, card number or -1
+    bool SelectMark = false;
+    int SelectPos = PosBottom;  // screen position of the hand under the mark
+    int SelectIndex = 0, SelectFirst = 0, SelectLast = 0;
+    bool DealerSide = false;
+    int DealerSideSeat = North;  // the dealer in the auction, the seat to lead in the play
+    std::string SideLetter[4];   // by screen position
+
+    // Information panel.
+    bool InfoPanel = false;
+    std::string BoardNo, Dealer, ContractLabel, Declarer;
+    bool ContractLabelShown = false, ContractImageShown = false, DeclarerShown = false;
+    int ContractImage = -1;
+
+    // Auction panel: point count labels by seat.
+    bool AuctionPanel = false;
+    bool HcpLabels = false;
+    std::string Hcp[4], SideName[4];
+
+    // Play panel.
+    bool PlayPanel = false;
+    std::string SideNS, SideEW;  // "N-S", "E-W" in the notation
+    int TricksNS = 0, TricksEW = 0;
+    int Bar[13] = {};       // Shape1 .. Shape13, bar 1 at the bottom
+    int TargetLineTop = 0;  // Shape14
+
+    // Status bar panes 0, 1, 2 and 4.
+    std::string Status[5];
+
+    bool MenuEnabled[MenuCmdCount] = {};
+};
+
+// The score box of the last finished deal, from the user's side.
+struct ScoreBoxView {
+    std::string BoardNo, Contract, Declarer, MadeDown;
+    std::string TrickPt, PartScore, Game, Slam, Undertrick, Total;
+    bool ImpPanel = false, ClosedRoomBtn = false, ContinuationMsg = false;
+    int ShowCount = 0;  // grows each time the box is to be shown
+};
+
+struct FlowState {
+    int TableSize = 2;  // 2 large, 1 middle
+    bool LastDealAvailable = false;
+    bool TeamMatch = false;
+    bool ContinuationAvailable = false;  // LASTSESS.2LG exists
+    bool SeatSwapped = false;
+    bool ClaimLock = false;
+    bool ClaimsAllowed = true;
+    bool UserPlayedInTrick = false;
+    bool IllegalCard = false;
+    int LedSuit = Clubs;
+    int SavedPlayerMode = ModeNormal;
+    int SavedControlFlags[4] = {};
+    HandText SavedSeatHand{};  // the hand of the seat the computer is about to play for
+    int EngineClaimFlag = 0;   // the engine's ClaimFlag after its last card
+    HandCount Count{};         // the point count of the deal on the table
+    // The engine's inferred length bounds at the start of each deal's play (by position - 1),
+    // given back before the play is re-run.
+    InferredLengths SavedInferred[MaxDeals]{};
+
+    // The window's timer: armed for TimerInterval milliseconds.
+    bool TimerArmed = false;
+    int TimerInterval = 5;
+
+    TableView View;
+    ScoreBoxView ScoreBox;
+};
+extern FlowState Flow;
+
+// Keys the table reacts to.
+enum class TableKey { Enter, Left, Right, Up, Down, Other };
+
+// ---- Start and session ------------------------------------------------------------------
+
+// The initial state once the windows exist (tableSize 2 large, 1 middle).
+void SetInitialState(int tableSize);
+
+// Bracket the building of a session.
+void ResetSession();
+void SessionReady();
+
+// Ends the building of a session whose deals are in SessionDeals: numberOfDeals deals numbered
+// 1..n, engine new-session flag, SessionReady.
+void StartSessionOfDeals(int numberOfDeals);
+
+// The practice command "Automatic Deal": eight random deals.
+void PracticeAutomaticDeal();
+
+// ---- The course of a deal -----------------------------------------------------------------
+
+void StartDeal();
+void CountAndChooseContract();
+void StartPlay();
+void BeginPlay();
+void PlayStep();
+void TimerStep();
+void FinishDeal();
+void ExposeHands();
+void ShowNextDealButton();
+
+// ---- Window state ----------------------------------------------------------------------
+
+void UpdateMenus();
+void LockMenus();
+void HideButtons();
+void RefreshStatusBar();
+void RefreshInfoPanel();
+void RelabelTable();  // the seat letters around the table and on the play panel
+
+// Whether a seat's hand is shown face up.
+bool HandFaceUp(int seat);
+// The hand of a screen position as it is drawn now (Count 0 when the cards are off the table).
+HandLayout LayoutOfPosition(int screenPos);
+// The dummy mark: whether it shows, and where DummyShape goes.
+bool DummyMarkShown(Point& where);
+// Where the select mark goes (valid while View.SelectMark).
+Point SelectMarkPoint();
+
+// ---- Events ----------------------------------------------------------------------------
+
+void AuctionStartClick();
+void PlayStartClick();
+void ContinueClick();
+// A click on card image n (suit * 13 + rank).
+void CardClick(int card);
+// A click on the table, the centre panel or a played card.
+void TableClick();
+// A key pressed while the main window is active; true when the table used it.
+bool TableKeyDown(TableKey key);
+void TimerTick();
+
+void NextDealCommand();
+void SelectDealCommand();
+void CancelAndExposeCommand();
+void RedoCommand();
+
+// The closing routine; false when the close is cancelled.
+bool CloseProgram();
+
+}  // namespace tw
