@@ -1,23 +1,37 @@
 #include "flow/UnitMain.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
+#include "flow/UnitCont.h"
+#include "flow/UnitTarg.h"
+#include "flow/Unitsbrd.h"
+#include "flow/game_flow.h"
+#include "flow/pictures_qt.h"
+#include "flow/table_layout.h"
 #include "model/captions_qt.h"
 #include "model/game.h"
 #include "model/terms.h"
+#include "score/Unitsc.h"
 
 using tw::Q;
 using tw::Term;
 
 namespace {
-// Client sizes of the large and middle tables.
-constexpr int ClientWidth[3] = {626, 784, 892};
-constexpr int ClientHeight[3] = {422, 534, 666};
+
+const QColor Felt(18, 112, 52);
+const QColor PanelFace(244, 239, 223);
+const QColor PanelText(28, 42, 28);
+const QColor DarkFelt(10, 80, 36);
 
 QAction* AddCommand(QMenu* menu, const char* name, int term, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(Q(Term(term)));
@@ -37,32 +51,118 @@ QMenu* AddSubmenu(QWidget* parent, const char* name, int term) {
     m->menuAction()->setObjectName(name);
     return m;
 }
+
+void Paint(QWidget* w, const QColor& background, const QColor& text) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QFrame* RaisedPanel(QWidget* parent, const char* name, const tw::Rect& r) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    f->setLineWidth(2);
+    Paint(f, PanelFace, PanelText);
+    f->setGeometry(r.Left, r.Top, r.Width, r.Height);
+    return f;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int slot, int x, int y) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFont(tw::SlotFont(slot));
+    l->move(x, y);
+    return l;
+}
+
+void SetText(QLabel* l, const std::string& text) {
+    const QString t = Q(text);
+    if (l->text() != t) {
+        l->setText(t);
+        l->adjustSize();
+    }
+}
+
+void SetPixmap(QLabel* l, const QPixmap& p) {
+    if (!l->pixmap().isNull() && l->pixmap().cacheKey() == p.cacheKey()) return;
+    l->setPixmap(p);
+}
+
+const QString TableButtonStyle =
+    "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbf3d5, stop:1 #e3cf8e);"
+    " color: #2b2410; border: 1px solid #6b5a22; border-radius: 4px; }"
+    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe8, stop:1 #efdca0); }"
+    "QPushButton:pressed { background: #d8c27c; }";
+
 }  // namespace
+
+// ---- TImage, TShape ----------------------------------------------------------------------
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+TShape::TShape(Kind kind, QColor brush, QColor pen, QWidget* parent)
+    : QWidget(parent), kind_(kind), brush_(brush), pen_(pen) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TShape::setBrush(QColor brush) {
+    if (brush == brush_) return;
+    brush_ = brush;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, kind_ != Rectangle);
+    p.setBrush(brush_);
+    p.setPen(pen_.isValid() ? QPen(pen_, 1) : QPen(Qt::NoPen));
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    switch (kind_) {
+        case Rectangle:
+            p.drawRect(r);
+            break;
+        case RoundRect:
+            p.drawRoundedRect(r, 5, 5);
+            break;
+        case Circle:
+            p.drawEllipse(r);
+            break;
+    }
+}
+
+// ---- TFormMain ---------------------------------------------------------------------------
 
 TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tableSize_(tableSize) {
     setObjectName("FormMain");
     setWindowTitle("Lumen Tarnwick");
     CreateMenu();
-
-    auto* table = new QWidget(this);
-    table->setObjectName("Table");
-    table->setAutoFillBackground(true);
-    QPalette pal = table->palette();
-    pal.setColor(QPalette::Window, QColor(0, 128, 0));
-    table->setPalette(pal);
-    table->setFixedSize(ClientWidth[tableSize_], ClientHeight[tableSize_] - 18);
-    setCentralWidget(table);
-
-    SessionStartLabel = new QLabel(table);
-    SessionStartLabel->setObjectName("SessionStartLabel");
-    tw::SetLabelCaption(SessionStartLabel, 1, Term(100) + "\n" + Term(101) + "\n" + Term(102));
-    SessionStartLabel->setStyleSheet("color: yellow;");
-    SessionStartLabel->move(tableSize_ == 2 ? 228 : 180, tableSize_ == 2 ? 115 : 95);
-    SessionStartLabel->adjustSize();
-
+    CreateTable();
+    CreatePanels();
     CreateStatusBar();
-    RefreshStatusBar();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
+
+    FormSc = new TFormSc(this);
+    DilgTarg = new TDilgTarg(this);
+    DilgCont = new TDilgCont(this);
+    DilgSbrd = new TDilgSbrd(this);
+
+    BindMenus();
+    qApp->installEventFilter(this);
 }
 
 void TFormMain::CreateMenu() {
@@ -83,7 +183,6 @@ void TFormMain::CreateMenu() {
     NewSessionCmd->addSeparator()->setObjectName("N2");
     ExitCmd = AddCommand(NewSessionCmd, "ExitCmd", 113);
     ExitCmd->setEnabled(true);
-    connect(ExitCmd, &QAction::triggered, this, &TFormMain::ExitCmdClick);
 
     ActionsCmd = AddSubmenu(MainMenu1, "ActionsCmd", 120);
     HintCmd = AddCommand(ActionsCmd, "HintCmd", 121, QKeySequence("Ctrl+H"));
@@ -134,11 +233,190 @@ void TFormMain::CreateMenu() {
     AboutCmd = AddCommand(HelpCmd, "AboutCmd", 159);
 }
 
+void TFormMain::BindMenus() {
+    using tw::MenuCmd;
+    auto bind = [&](MenuCmd cmd, QAction* action, void (TFormMain::*slot)()) {
+        connect(action, &QAction::triggered, this, slot);
+        bindings_.push_back({static_cast<int>(cmd), action});
+    };
+    bind(MenuCmd::Practice, AutomaticDeal1, &TFormMain::AutomaticDeal1Click);
+    bind(MenuCmd::Exit, ExitCmd, &TFormMain::ExitCmdClick);
+    bind(MenuCmd::Rebid, RebidCmd, &TFormMain::RebidCmdClick);
+    bind(MenuCmd::NextBoard, NextBoardCmd, &TFormMain::NextBoardCmdClick);
+    bind(MenuCmd::SelectBoard, SelectBoardCmd, &TFormMain::SelectBoardCmdClick);
+    bind(MenuCmd::CancelandExpose, CancelandExposeCmd, &TFormMain::CancelandExposeCmdClick);
+    bind(MenuCmd::LastBoard, LastBoardCmd, &TFormMain::LastBoardCmdClick);
+}
+
+void TFormMain::CreateTable() {
+    const tw::TableGeometry& g = tw::Geometry(tableSize_);
+    Table = new QWidget(this);
+    Table->setObjectName("Table");
+    Paint(Table, Felt, Qt::white);
+    Table->setFixedSize(g.ClientWidth, g.ClientHeight - g.StatusHeight);
+    setCentralWidget(Table);
+
+    UpperLine = new QFrame(Table);
+    UpperLine->setObjectName("UpperLine");
+    UpperLine->setGeometry(g.UpperLine.Left, g.UpperLine.Top, g.UpperLine.Width, g.UpperLine.Height);
+    Paint(UpperLine, DarkFelt, Qt::white);
+
+    SessionStartLabel = MakeLabel(Table, "SessionStartLabel", 1, g.SessionStartLabel.X, g.SessionStartLabel.Y);
+    tw::SetLabelCaption(SessionStartLabel, 1, Term(100) + "\n" + Term(101) + "\n" + Term(102));
+    SessionStartLabel->setStyleSheet("color: yellow;");
+    SessionStartLabel->adjustSize();
+
+    CenterPanel = new QFrame(Table);
+    CenterPanel->setObjectName("CenterPanel");
+    CenterPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    CenterPanel->setLineWidth(2);
+    Paint(CenterPanel, DarkFelt, Qt::white);
+    CenterPanel->setGeometry(g.CenterPanel.Left, g.CenterPanel.Top, g.CenterPanel.Width, g.CenterPanel.Height);
+    DealerSide = new TShape(TShape::Rectangle, QColor(255, 220, 0), QColor(120, 90, 0), CenterPanel);
+    DealerSide->setObjectName("DealerSide");
+    DealerSide->resize(tw::SideLabelWidth + 2, tw::SideLabelHeight + 2);
+    DealerSide->hide();
+    for (int p = 0; p < 4; ++p) {
+        SideLabel[p] = new QLabel(CenterPanel);
+        SideLabel[p]->setObjectName(QString("SideLabel%1").arg(p));
+        SideLabel[p]->setFont(tw::SlotFont(1));
+        SideLabel[p]->setAlignment(Qt::AlignCenter);
+        SideLabel[p]->setGeometry(tw::SideLabelPos[p].X, tw::SideLabelPos[p].Y, tw::SideLabelWidth,
+                                  tw::SideLabelHeight);
+        SideLabel[p]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    for (int c = 0; c < 52; ++c) {
+        Image[c] = new TImage(Table);
+        Image[c]->setObjectName(QString("Image%1").arg(c + 1));
+        Image[c]->hide();
+        connect(Image[c], &TImage::clicked, this, &TFormMain::CardClickCB);
+    }
+    for (int p = 0; p < 4; ++p) {
+        PlayCard[p] = new TImage(Table);
+        PlayCard[p]->setObjectName(QString("PlayCard%1").arg(p));
+        PlayCard[p]->move(g.PlayCard[p].X, g.PlayCard[p].Y);
+        PlayCard[p]->resize(g.CardWidth, g.CardHeight);
+        PlayCard[p]->hide();
+        connect(PlayCard[p], &TImage::clicked, this, &TFormMain::FormClick);
+    }
+
+    const bool large = tableSize_ == 2;
+    DummyShape = new TShape(TShape::RoundRect, QColor(255, 248, 214), QColor(90, 70, 20), Table);
+    DummyShape->setObjectName("DummyShape");
+    DummyShape->resize(large ? 62 : 54, large ? 20 : 18);
+    DummyShape->hide();
+    DummyLabel = new QLabel(Table);
+    DummyLabel->setObjectName("DummyLabel");
+    tw::SetLabelCaption(DummyLabel, 2, Term(168));
+    DummyLabel->setStyleSheet("color: #3a2c08;");
+    DummyLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    DummyLabel->resize(DummyShape->width() - 2 * tw::DummyLabelDx, DummyShape->height() - tw::DummyLabelDy);
+    DummyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    DummyLabel->hide();
+
+    CardSelectMark = new TShape(TShape::Circle, QColor(127, 255, 212), QColor(0, 90, 70), Table);
+    CardSelectMark->setObjectName("CardSelectMark");
+    CardSelectMark->resize(large ? 9 : 7, large ? 9 : 7);
+    CardSelectMark->hide();
+
+    ButtonBorder = new TShape(TShape::Rectangle, Qt::black, QColor(), Table);
+    ButtonBorder->setObjectName("ButtonBorder");
+    ButtonBorder->setGeometry(g.ButtonBorder.Left, g.ButtonBorder.Top, g.ButtonBorder.Width, g.ButtonBorder.Height);
+    ButtonBorder->hide();
+    auto tableButton = [&](const char* name, int term, void (TFormMain::*slot)()) {
+        auto* b = new QPushButton(Table);
+        b->setObjectName(name);
+        tw::SetButtonCaption(b, 1, Term(term));
+        b->setStyleSheet(TableButtonStyle);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(g.TableButton.Left, g.TableButton.Top, g.TableButton.Width, g.TableButton.Height);
+        b->hide();
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    AuctionStartBtn = tableButton("AuctionStartBtn", 801, &TFormMain::AuctionStartBtnClick);
+    PlayStartBtn = tableButton("PlayStartBtn", 162, &TFormMain::PlayStartBtnClick);
+    ContinueBtn = tableButton("ContinueBtn", 163, &TFormMain::ContinueBtnClick);
+}
+
+void TFormMain::CreatePanels() {
+    const tw::TableGeometry& g = tw::Geometry(tableSize_);
+    const bool large = tableSize_ == 2;
+
+    InfoPanel = RaisedPanel(Table, "InfoPanel", g.InfoPanel);
+    BoardNoLabel = MakeLabel(InfoPanel, "BoardNoLabel", 1, g.InfoLabelLeft, g.BoardNoTop);
+    DealerLabel = MakeLabel(InfoPanel, "DealerLabel", 1, g.InfoLabelLeft, g.DealerTop);
+    ContractLabel = MakeLabel(InfoPanel, "ContractLabel", 1, g.InfoLabelLeft, g.ContractTop);
+    DeclarerLabel = MakeLabel(InfoPanel, "DeclarerLabel", 1, g.InfoLabelLeft, g.DeclarerTop);
+    ContractPanel = new QFrame(InfoPanel);
+    ContractPanel->setObjectName("ContractPanel");
+    ContractPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ContractPanel->setLineWidth(1);
+    // The bid picture is scaled to end above the declarer's line.
+    const int bidH = g.DeclarerTop - g.ContractPanel.Y - 3;
+    const int bidW = (large ? 56 : 48) * bidH / (large ? 34 : 29);
+    ContractPanel->setGeometry(g.ContractPanel.X, g.ContractPanel.Y, bidW + 2, bidH + 2);
+    ContractImage = new QLabel(ContractPanel);
+    ContractImage->setObjectName("ContractImage");
+    ContractImage->setGeometry(1, 1, bidW, bidH);
+    ContractImage->setScaledContents(true);
+    InfoPanel->hide();
+
+    AuctionPanel = RaisedPanel(Table, "AuctionPanel", g.AuctionPanel);
+    QLabel** hcp[4] = {&HCPLabelN, &HCPLabelS, &HCPLabelE, &HCPLabelW};
+    QLabel** side[4] = {&SideLabelN, &SideLabelS, &SideLabelE, &SideLabelW};
+    const char* hcpNames[4] = {"HCPLabelN", "HCPLabelS", "HCPLabelE", "HCPLabelW"};
+    const char* sideNames[4] = {"SideLabelN", "SideLabelS", "SideLabelE", "SideLabelW"};
+    for (int s = 0; s < 4; ++s) {
+        *side[s] = MakeLabel(AuctionPanel, sideNames[s], 1, 0, 0);
+        *hcp[s] = MakeLabel(AuctionPanel, hcpNames[s], 1, 0, 0);
+        for (QLabel* l : {*side[s], *hcp[s]}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->resize(86, 20);
+            l->hide();
+        }
+        (*hcp[s])->setStyleSheet("color: #7a1f12;");
+    }
+    AuctionPanel->hide();
+
+    PlayPanel = RaisedPanel(Table, "PlayPanel", g.PlayPanel);
+    TricksTitle = MakeLabel(PlayPanel, "TricksTitle", 1, 0, 6);
+    TricksTitle->setAlignment(Qt::AlignHCenter);
+    tw::SetLabelCaption(TricksTitle, 1, Term(167));
+    TricksTitle->setGeometry(0, 6, g.PlayPanel.Width, 20);
+    Label3 = MakeLabel(PlayPanel, "Label3", 1, 8, 30);
+    Label4 = MakeLabel(PlayPanel, "Label4", 1, 125, 30);
+    TrickNsLabel = MakeLabel(PlayPanel, "TrickNsLabel", 1, 8, 52);
+    TrickEwLabel = MakeLabel(PlayPanel, "TrickEwLabel", 1, 125, 52);
+    for (QLabel* l : {Label3, Label4, TrickNsLabel, TrickEwLabel}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->resize(50, 20);
+    }
+    QFont big = tw::SlotFont(1);
+    big.setPixelSize(26);
+    TrickNsLabel->setFont(big);
+    TrickEwLabel->setFont(big);
+    TrickNsLabel->resize(50, 32);
+    TrickEwLabel->resize(50, 32);
+    TrickNsLabel->setStyleSheet("color: #8a6a00;");
+    TrickEwLabel->setStyleSheet("color: #a01010;");
+    for (int k = 0; k < 13; ++k) {
+        Shape[k] = new TShape(TShape::Rectangle, Qt::white, QColor(90, 90, 90), PlayPanel);
+        Shape[k]->setObjectName(QString("Shape%1").arg(k + 1));
+        Shape[k]->setGeometry(66, 218 - 12 * (k + 1) + 1, 51, 11);
+    }
+    Shape14 = new TShape(TShape::Rectangle, QColor(20, 40, 160), QColor(), PlayPanel);
+    Shape14->setObjectName("Shape14");
+    Shape14->setGeometry(56, 0, 71, 3);
+    PlayPanel->hide();
+}
+
 void TFormMain::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar");
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(18);
+    bar->setFixedHeight(tw::Geometry(tableSize_).StatusHeight);
     auto pane = [&](const char* name, int width) {
         auto* l = new QLabel(bar);
         l->setObjectName(name);
@@ -155,10 +433,263 @@ void TFormMain::CreateStatusBar() {
     StatusBar4 = pane("StatusBar4", 0);
 }
 
-void TFormMain::RefreshStatusBar() {
-    StatusBar0->setText(Q(Term(181)));
-    StatusBar1->clear();
-    StatusBar2->setText(Q(Term(184) + std::to_string(tw::Opt.PlayLevel)));
+// ---- Drawing -----------------------------------------------------------------------------
+
+void TFormMain::Render() {
+    using namespace tw;
+    const TableView& v = Flow.View;
+    const TablePictures& pics = Pictures();
+
+    // Table buttons and the start message.
+    if (AuctionStartBtn->text() != Q(Term(v.AuctionStartTerm)))
+        tw::SetButtonCaption(AuctionStartBtn, 1, Term(v.AuctionStartTerm));
+    AuctionStartBtn->setVisible(v.AuctionStartBtn);
+    PlayStartBtn->setVisible(v.PlayStartBtn);
+    ContinueBtn->setVisible(v.ContinueBtn);
+    ButtonBorder->setVisible(v.ButtonBorder);
+    SessionStartLabel->setVisible(v.SessionStartLabel);
+
+    // Information panel.
+    InfoPanel->setVisible(v.InfoPanel);
+    SetText(BoardNoLabel, v.BoardNo);
+    SetText(DealerLabel, v.Dealer);
+    SetText(ContractLabel, v.ContractLabel);
+    SetText(DeclarerLabel, v.Declarer);
+    ContractLabel->setVisible(v.ContractLabelShown);
+    DeclarerLabel->setVisible(v.DeclarerShown);
+    ContractPanel->setVisible(v.ContractImageShown);
+    if (v.ContractImageShown && v.ContractImage >= 0 && v.ContractImage < BidPictureCount)
+        SetPixmap(ContractImage, pics.Bid[v.ContractImage]);
+
+    // Auction panel: each seat's count where the seat sits at the table.
+    AuctionPanel->setVisible(v.AuctionPanel);
+    QLabel* hcp[4] = {HCPLabelN, HCPLabelS, HCPLabelE, HCPLabelW};
+    QLabel* side[4] = {SideLabelN, SideLabelS, SideLabelE, SideLabelW};
+    const int pw = AuctionPanel->width(), ph = AuctionPanel->height();
+    const QPoint spot[4] = {
+        {(pw - 86) / 2, ph * 64 / 100}, {6, ph * 34 / 100}, {(pw - 86) / 2, ph * 5 / 100}, {pw - 92, ph * 34 / 100}};
+    for (int s = 0; s < 4; ++s) {
+        const QPoint at = spot[ViewTable[Opt.YourSeat][s]];
+        side[s]->move(at);
+        hcp[s]->move(at.x(), at.y() + 22);
+        side[s]->setText(Q(v.SideName[s]));
+        hcp[s]->setText(Q(v.Hcp[s]));
+        side[s]->setVisible(v.HcpLabels);
+        hcp[s]->setVisible(v.HcpLabels);
+    }
+
+    // Play panel.
+    PlayPanel->setVisible(v.PlayPanel);
+    SetText(Label3, v.SideNS);
+    SetText(Label4, v.SideEW);
+    Label3->resize(50, 20);
+    Label4->resize(50, 20);
+    TrickNsLabel->setText(QString::number(v.TricksNS));
+    TrickEwLabel->setText(QString::number(v.TricksEW));
+    static const QColor barColours[3] = {Qt::white, QColor(255, 214, 0), QColor(214, 30, 30)};
+    for (int k = 0; k < 13; ++k) Shape[k]->setBrush(barColours[v.Bar[k] % 3]);
+    Shape14->move(Shape14->x(), v.TargetLineTop - 1);
+
+    // Centre: the seat letters and the yellow mark of the dealer or the seat to lead.
+    for (int p = 0; p < 4; ++p) SideLabel[p]->setText(Q(v.SideLetter[p]));
+    DealerSide->setVisible(v.DealerSide);
+    if (v.DealerSide) {
+        const tw::Point at = DealerSidePos[ViewTable[Opt.YourSeat][v.DealerSideSeat]];
+        DealerSide->move(at.X, at.Y);
+    }
+    for (int p = 0; p < 4; ++p)
+        SideLabel[p]->setStyleSheet(v.DealerSide && ViewTable[Opt.YourSeat][v.DealerSideSeat] == p ? "color: black;"
+                                                                                                   : "color: white;");
+
+    RenderHands();
+
+    // Played cards.
+    for (int p = 0; p < 4; ++p) {
+        const int card = v.PlayedCard[p];
+        if (card < 0) {
+            PlayCard[p]->hide();
+            continue;
+        }
+        SetPixmap(PlayCard[p], pics.Face[card]);
+        PlayCard[p]->show();
+        PlayCard[p]->raise();
+    }
+
+    // The dummy mark and the select mark lie on top.
+    tw::Point dummy;
+    const bool dummyShown = DummyMarkShown(dummy);
+    DummyShape->setVisible(dummyShown);
+    DummyLabel->setVisible(dummyShown);
+    if (dummyShown) {
+        DummyShape->move(dummy.X, dummy.Y);
+        DummyLabel->move(dummy.X + DummyLabelDx, dummy.Y + DummyLabelDy);
+        DummyShape->raise();
+        DummyLabel->raise();
+    }
+    CardSelectMark->setVisible(v.SelectMark);
+    if (v.SelectMark) {
+        const tw::Point at = SelectMarkPoint();
+        CardSelectMark->move(at.X, at.Y);
+        CardSelectMark->raise();
+    }
+
+    // Status bar.
+    StatusBar0->setText(Q(v.Status[0]));
+    StatusBar1->setText(Q(v.Status[1]));
+    StatusBar2->setText(Q(v.Status[2]));
+    StatusBar4->setText(Q(v.Status[4]));
+
+    // Menus.
+    for (const Binding& b : bindings_) b.Action->setEnabled(v.MenuEnabled[b.Cmd]);
 }
 
-void TFormMain::ExitCmdClick() { close(); }
+void TFormMain::RenderHands() {
+    const tw::TablePictures& pics = tw::Pictures();
+    bool shown[52] = {};
+    for (int pos = 0; pos < 4; ++pos) {
+        const tw::HandLayout h = tw::LayoutOfPosition(pos);
+        for (int i = 0; i < h.Count; ++i) {
+            const tw::CardSpot& c = h.Spot[i];
+            TImage* img = Image[c.Card];
+            SetPixmap(img, c.FaceUp ? pics.Face[c.Card] : pics.Back[(c.Back + 3) % 4][c.Sideways ? 1 : 0]);
+            img->setGeometry(c.X, c.Y, c.Width, c.Height);
+            img->show();
+            img->raise();
+            shown[c.Card] = true;
+        }
+    }
+    for (int c = 0; c < 52; ++c)
+        if (!shown[c]) Image[c]->hide();
+}
+
+void TFormMain::ShowScoreBox() { FormSc->ShowScore(tw::Flow.ScoreBox, this, tableSize_ == 2); }
+
+void TFormMain::AfterEvent() {
+    Render();
+    if (tw::Flow.TimerArmed) {
+        if (!Timer1->isActive()) Timer1->start(tw::Flow.TimerInterval);
+    } else {
+        Timer1->stop();
+    }
+    if (tw::Flow.ScoreBox.ShowCount != scoreBoxShown_) {
+        scoreBoxShown_ = tw::Flow.ScoreBox.ShowCount;
+        ShowScoreBox();
+    }
+}
+
+// ---- Events ------------------------------------------------------------------------------
+
+void TFormMain::AuctionStartBtnClick() {
+    tw::AuctionStartClick();
+    AfterEvent();
+}
+
+void TFormMain::PlayStartBtnClick() {
+    tw::PlayStartClick();
+    AfterEvent();
+}
+
+void TFormMain::ContinueBtnClick() {
+    tw::ContinueClick();
+    AfterEvent();
+}
+
+void TFormMain::CardClickCB() {
+    for (int c = 0; c < 52; ++c)
+        if (sender() == Image[c]) {
+            tw::CardClick(c);
+            break;
+        }
+    AfterEvent();
+}
+
+void TFormMain::FormClick() {
+    tw::TableClick();
+    AfterEvent();
+}
+
+void TFormMain::Timer1Timer() {
+    tw::TimerTick();
+    AfterEvent();
+}
+
+void TFormMain::AutomaticDeal1Click() {
+    tw::PracticeAutomaticDeal();
+    AfterEvent();
+}
+
+void TFormMain::NextBoardCmdClick() {
+    tw::NextDealCommand();
+    AfterEvent();
+}
+
+void TFormMain::SelectBoardCmdClick() {
+    tw::SelectDealCommand();
+    AfterEvent();
+}
+
+void TFormMain::CancelandExposeCmdClick() {
+    tw::CancelAndExposeCommand();
+    AfterEvent();
+}
+
+void TFormMain::RebidCmdClick() {
+    tw::RedoCommand();
+    AfterEvent();
+}
+
+void TFormMain::LastBoardCmdClick() {
+    if (tw::Game.BusyFlag || !tw::Flow.LastDealAvailable) return;
+    ShowScoreBox();
+}
+
+void TFormMain::ExitCmdClick() {
+    if (tw::Game.BusyFlag) return;
+    close();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    if (!tw::CloseProgram()) {
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    FormSc->close();
+    event->accept();
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && (watched == Table || watched == CenterPanel)) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) FormClick();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && isActiveWindow() && tw::Game.GamePhase == tw::PhasePlay) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        tw::TableKey k = tw::TableKey::Other;
+        switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                k = tw::TableKey::Enter;
+                break;
+            case Qt::Key_Left:
+                k = tw::TableKey::Left;
+                break;
+            case Qt::Key_Right:
+                k = tw::TableKey::Right;
+                break;
+            case Qt::Key_Up:
+                k = tw::TableKey::Up;
+                break;
+            case Qt::Key_Down:
+                k = tw::TableKey::Down;
+                break;
+            default:
+                break;
+        }
+        if (k != tw::TableKey::Other && tw::TableKeyDown(k)) {
+            AfterEvent();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,13 +1,51 @@
-// The main window: the card table, its menu and status bar.
+// The main window: the card table, its menu and status bar. It draws the state of the game flow
+// (tw::Flow, tw::Game) and forwards clicks, keys and timer ticks to it.
 #pragma once
 
+#include <QFrame>
+#include <QLabel>
 #include <QMainWindow>
+#include <vector>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QStatusBar;
+class QTimer;
+class TDilgCont;
+class TDilgSbrd;
+class TDilgTarg;
+class TFormSc;
+
+// A picture that reports clicks (card images, played cards).
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A painted shape: a filled rectangle, a rounded rectangle or a circle.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    enum Kind { Rectangle, RoundRect, Circle };
+    TShape(Kind kind, QColor brush, QColor pen, QWidget* parent);
+    void setBrush(QColor brush);
+    QColor brush() const { return brush_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
+    QColor brush_, pen_;
+};
 
 class TFormMain : public QMainWindow {
     Q_OBJECT
@@ -65,21 +103,101 @@ public:
     QAction* ContractBridgeSoftwareCmd = nullptr;
     QAction* AboutCmd = nullptr;
 
+    // The table.
+    QWidget* Table = nullptr;
+    QFrame* UpperLine = nullptr;
+    QFrame* InfoPanel = nullptr;
+    QLabel* BoardNoLabel = nullptr;
+    QLabel* DealerLabel = nullptr;
+    QLabel* ContractLabel = nullptr;
+    QFrame* ContractPanel = nullptr;
+    QLabel* ContractImage = nullptr;
+    QLabel* DeclarerLabel = nullptr;
+    QFrame* AuctionPanel = nullptr;
+    QLabel* HCPLabelN = nullptr;
+    QLabel* HCPLabelS = nullptr;
+    QLabel* HCPLabelE = nullptr;
+    QLabel* HCPLabelW = nullptr;
+    QLabel* SideLabelN = nullptr;
+    QLabel* SideLabelS = nullptr;
+    QLabel* SideLabelE = nullptr;
+    QLabel* SideLabelW = nullptr;
+    QFrame* PlayPanel = nullptr;
+    QLabel* Label3 = nullptr;  // "N-S"
+    QLabel* Label4 = nullptr;  // "E-W"
+    QLabel* TricksTitle = nullptr;
+    QLabel* TrickNsLabel = nullptr;
+    QLabel* TrickEwLabel = nullptr;
+    TShape* Shape[13] = {};     // Shape1 .. Shape13, bar 1 at the bottom
+    TShape* Shape14 = nullptr;  // the target line
+    TShape* ButtonBorder = nullptr;
+    QPushButton* AuctionStartBtn = nullptr;
+    QPushButton* PlayStartBtn = nullptr;
+    QPushButton* ContinueBtn = nullptr;
     QLabel* SessionStartLabel = nullptr;
+    QFrame* CenterPanel = nullptr;
+    QLabel* SideLabel[4] = {};  // SideLabel0 .. SideLabel3: bottom, left, top, right
+    TShape* DealerSide = nullptr;
+    TShape* DummyShape = nullptr;
+    QLabel* DummyLabel = nullptr;
+    TShape* CardSelectMark = nullptr;
+    TImage* Image[52] = {};    // Image1 .. Image52: card suit * 13 + rank
+    TImage* PlayCard[4] = {};  // PlayCard0 .. PlayCard3 by screen position
+
     QLabel* StatusBar0 = nullptr;
     QLabel* StatusBar1 = nullptr;
     QLabel* StatusBar2 = nullptr;
     QLabel* StatusBar4 = nullptr;
 
+    QTimer* Timer1 = nullptr;
+
+    // The windows the table opens.
+    TFormSc* FormSc = nullptr;
+    TDilgTarg* DilgTarg = nullptr;
+    TDilgCont* DilgCont = nullptr;
+    TDilgSbrd* DilgSbrd = nullptr;
+
     int TableSize() const { return tableSize_; }
 
+    // Draws the state of the game flow: table, panels, buttons, menus, status bar, timer.
+    void Render();
+
 public slots:
+    void AuctionStartBtnClick();
+    void PlayStartBtnClick();
+    void ContinueBtnClick();
+    void CardClickCB();
+    void FormClick();
+    void Timer1Timer();
+
+    void AutomaticDeal1Click();
+    void NextBoardCmdClick();
+    void SelectBoardCmdClick();
+    void CancelandExposeCmdClick();
+    void RebidCmdClick();
+    void LastBoardCmdClick();
     void ExitCmdClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenu();
     void CreateStatusBar();
-    void RefreshStatusBar();
+    void CreateTable();
+    void CreatePanels();
+    void BindMenus();
+    void AfterEvent();
+    void RenderHands();
+    void ShowScoreBox();
 
     int tableSize_;
+    int scoreBoxShown_ = 0;
+    // Menu items that have a handler, by their enabling rule.
+    struct Binding {
+        int Cmd;
+        QAction* Action;
+    };
+    std::vector<Binding> bindings_;
 };

@@ -4,6 +4,7 @@
 #include "model/settings.h"
 #include "model/terms.h"
 #include "platform/platform.h"
+#include "platform/ui.h"
 
 namespace tw {
 
@@ -26,6 +27,7 @@ bool StartProgram(const std::string& programFolder) {
     Game.BusyFlag = false;
     SetProgramFolder(programFolder);
     ReadLanguageSettings(Opt);
+    CurrentUi().ShowWelcome();
     ReadSettings(Opt);
     ResetTerms();
     Startup.TermsFailed = LoadTerms(Opt.Language) != TermsOk;

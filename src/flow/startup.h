@@ -20,8 +20,8 @@ struct StartupState {
 };
 extern StartupState Startup;
 
-// Folders, the language and notation settings, all settings, the language file and the box
-// captions, in that order. Returns false when the language file could not be loaded (its error
+// Folders, the language and notation settings, the welcome window, all settings, the language
+// file and the box captions, in that order. Returns false when the language file could not be loaded (its error
 // box has been shown) and the program must end without a window.
 bool StartProgram(const std::string& programFolder);
 

@@ -1,20 +1,62 @@
 #include "flow/tarnwick_app_qt.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 
+#include "flow/UnitCont.h"
 #include "flow/UnitMain.h"
+#include "flow/UnitTarg.h"
+#include "flow/Unitsbrd.h"
+#include "flow/game_flow.h"
+#include "flow/pictures_qt.h"
 #include "flow/startup.h"
+#include "info/UnitOinf.h"
 #include "model/game.h"
+#include "model/terms.h"
+#include "platform/platform.h"
 #include "platform/platform_qt.h"
-#include "platform/ui.h"
 
 namespace tw {
+
+BoxResult FormsUi::MessageBox(const std::string& text, const std::string& caption, BoxKind kind, BoxButtons buttons) {
+    if (Main) Main->Render();
+    return base_->MessageBox(text, caption, kind, buttons);
+}
+
+std::string FormsUi::ChooseContract() {
+    if (!Main) return {};
+    return Main->DilgTarg->Choose(Main->pos(), Main->AuctionStartBtn->pos());
+}
+
+void FormsUi::ShowContract(const std::string& contract, int declarer) {
+    if (Main)
+        Main->DilgCont->ShowFor(contract, declarer, Main->TableSize() == TableLarge, Main->pos(),
+                                Main->AuctionStartBtn->pos());
+}
+
+int FormsUi::SelectDeal(const std::vector<int>& boardNumbers, int selected) {
+    return Main ? Main->DilgSbrd->Select(boardNumbers, selected) : 0;
+}
+
+void FormsUi::ShowWelcome() {
+    TDilgOinf welcome;
+    if (!welcome.LoadTexts()) return;  // the start-up reports the missing language file
+    welcome.FormShow();
+    welcome.exec();
+}
+
+void FormsUi::UpdateView() {
+    if (Main) Main->Render();
+}
 
 TarnwickRun RunTarnwick(const std::string& programFolder, Ui* ui, bool runLoop) {
     TarnwickRun run;
     InstallQtPlatform();
-    if (ui) SetUi(ui);
+    static FormsUi* forms = nullptr;
+    if (!forms) forms = new FormsUi(&CurrentUi());
+    forms->Main = nullptr;
+    SetUi(ui ? ui : forms);
 
     if (!StartProgram(programFolder)) {
         run.ExitCode = 1;
@@ -23,17 +65,30 @@ TarnwickRun RunTarnwick(const std::string& programFolder, Ui* ui, bool runLoop) 
 
     QApplication::setApplicationName("Lumen Tarnwick");
     QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
-    int size = TableSizeFor(ScreenSizeClass(desk.width(), desk.height()), Opt.ScreenSizeMax);
+    const int size = TableSizeFor(ScreenSizeClass(desk.width(), desk.height()), Opt.ScreenSizeMax);
     if (size == TableSmall) {
         ShowBox(BoxKind::Error, "Screen size is too small.");
         run.ExitCode = 8;
         return run;
     }
 
+    // The pictures are part of the program: without them there is no table to show.
+    const std::string missing = LoadTablePictures(Pictures(), ParentFolder() + "card/", size);
+    if (!missing.empty()) {
+        ShowBox(BoxKind::Error, Term(32) + "\n" + missing);
+        run.ExitCode = 1;
+        return run;
+    }
+
     run.Form = std::make_unique<TFormMain>(size);
+    forms->Main = run.Form.get();
+    SetInitialState(size);
+    run.Form->Render();
     run.Form->show();
-    Startup.ProgramClosing = false;
-    if (runLoop) run.ExitCode = QApplication::exec();
+    if (runLoop) {
+        run.ExitCode = QApplication::exec();
+        forms->Main = nullptr;
+    }
     return run;
 }
 

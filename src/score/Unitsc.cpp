@@ -1,0 +1,131 @@
+#include "score/Unitsc.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include "flow/game_flow.h"
+#include "model/captions_qt.h"
+#include "model/terms.h"
+
+namespace {
+constexpr int ValueLeft = 330, ValueWidth = 100, NameLeft = 200, LineTop = 14, LineStep = 26;
+
+QLabel* NewLabel(QWidget* parent, const char* name, int x, int y) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->move(x, y);
+    return l;
+}
+
+void SetValue(QLabel* l, const std::string& text) {
+    tw::SetLabelCaption(l, 3, text);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setGeometry(ValueLeft, l->y(), ValueWidth, 20);
+}
+}  // namespace
+
+TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
+    setObjectName("FormSc");
+    setModal(false);
+    setWindowTitle(tw::Q(tw::Term(410)));
+    setFixedSize(453, 293);
+
+    BoardNo = NewLabel(this, "BoardNo", 16, LineTop);
+    Contract = NewLabel(this, "Contract", 16, LineTop + LineStep);
+    Declarer = NewLabel(this, "Declarer", 16, LineTop + 2 * LineStep);
+    MadeDown = NewLabel(this, "MadeDown", 16, LineTop + 3 * LineStep);
+
+    QLabel** names[6] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
+    QLabel** values[6] = {&TrickPt, &PartScore, &Game, &Slam, &Undertrick, &Total};
+    const char* nameIds[6] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
+    const char* valueIds[6] = {"TrickPt", "PartScore", "Game", "Slam", "Undertrick", "Total"};
+    const int terms[6] = {412, 413, 414, 807, 415, 416};
+    for (int i = 0; i < 6; ++i) {
+        const int y = LineTop + i * LineStep + (i == 5 ? 12 : 0);
+        *names[i] = NewLabel(this, nameIds[i], NameLeft, y);
+        tw::SetLabelCaption(*names[i], 3, tw::Term(terms[i]));
+        (*names[i])->adjustSize();
+        *values[i] = NewLabel(this, valueIds[i], ValueLeft, y);
+        SetValue(*values[i], "0");
+    }
+    auto* rule = new QFrame(this);
+    rule->setObjectName("TotalRule");
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(NameLeft, LineTop + 5 * LineStep + 2, ValueLeft + ValueWidth - NameLeft, 4);
+
+    ImpPanel = new QFrame(this);
+    ImpPanel->setObjectName("ImpPanel");
+    ImpPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ImpPanel->setGeometry(16, 130, 170, 96);
+    ImpPanel->hide();
+
+    ContinuationMsg = NewLabel(this, "ContinuationMsg", 200, 196);
+    tw::SetLabelCaption(ContinuationMsg, 3, tw::Term(420) + "\n" + tw::Term(421));
+    ContinuationMsg->adjustSize();
+    ContinuationMsg->hide();
+
+    ClosedRoomBtn = new QPushButton(this);
+    ClosedRoomBtn->setObjectName("ClosedRoomBtn");
+    tw::SetBitBtnCaption(ClosedRoomBtn, 3, tw::Term(138));
+    ClosedRoomBtn->setGeometry(16, 244, 176, 32);
+    ClosedRoomBtn->hide();
+    BitBtn2 = new QPushButton(this);
+    BitBtn2->setObjectName("BitBtn2");
+    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(137));
+    BitBtn2->setGeometry(216, 244, 112, 32);
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName("BitBtn1");
+    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(3));
+    BitBtn1->setGeometry(338, 244, 100, 32);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormSc::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormSc::BitBtn2Click);
+    connect(ClosedRoomBtn, &QPushButton::clicked, this, &TFormSc::ClosedRoomBtnClick);
+}
+
+void TFormSc::Fill(const tw::ScoreBoxView& v) {
+    const std::pair<QLabel*, const std::string*> lines[4] = {
+        {BoardNo, &v.BoardNo}, {Contract, &v.Contract}, {Declarer, &v.Declarer}, {MadeDown, &v.MadeDown}};
+    for (const auto& [label, text] : lines) {
+        tw::SetLabelCaption(label, 3, *text);
+        label->adjustSize();
+    }
+    SetValue(TrickPt, v.TrickPt);
+    SetValue(PartScore, v.PartScore);
+    SetValue(Game, v.Game);
+    SetValue(Slam, v.Slam);
+    SetValue(Undertrick, v.Undertrick);
+    SetValue(Total, v.Total);
+    ImpPanel->setVisible(v.ImpPanel);
+    ClosedRoomBtn->setVisible(v.ClosedRoomBtn);
+    ContinuationMsg->setVisible(v.ContinuationMsg);
+    BitBtn2->setEnabled(static_cast<bool>(OnScoreSheet));
+    ClosedRoomBtn->setEnabled(static_cast<bool>(OnClosedRoom));
+}
+
+void TFormSc::ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable) {
+    Fill(view);
+    if (mainWindow) {
+        QWidget* client = mainWindow;
+        if (auto* mw = qobject_cast<QMainWindow*>(mainWindow); mw && mw->centralWidget()) client = mw->centralWidget();
+        const int clientTop = client->mapToGlobal(QPoint(0, 0)).y();
+        move(mainWindow->frameGeometry().left() + (largeTable ? 122 : 65), clientTop + (largeTable ? 105 : 87));
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormSc::BitBtn1Click() { close(); }
+
+void TFormSc::BitBtn2Click() {
+    if (OnScoreSheet) OnScoreSheet();
+}
+
+void TFormSc::ClosedRoomBtnClick() {
+    if (OnClosedRoom) OnClosedRoom();
+}

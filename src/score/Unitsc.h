@@ -1,0 +1,56 @@
+// The score box of a finished deal, from the user's side.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+namespace tw {
+struct ScoreBoxView;
+}
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TFormSc : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSc(QWidget* parent = nullptr);
+
+    QLabel* BoardNo = nullptr;
+    QLabel* Contract = nullptr;
+    QLabel* Declarer = nullptr;
+    QLabel* MadeDown = nullptr;
+    QLabel* Label1 = nullptr;  // Trick Score
+    QLabel* Label2 = nullptr;  // Part Score
+    QLabel* Label3 = nullptr;  // Game Bonus
+    QLabel* Label4 = nullptr;  // Slam Bonus
+    QLabel* Label5 = nullptr;  // Undertricks
+    QLabel* Label6 = nullptr;  // Total
+    QLabel* TrickPt = nullptr;
+    QLabel* PartScore = nullptr;
+    QLabel* Game = nullptr;
+    QLabel* Slam = nullptr;
+    QLabel* Undertrick = nullptr;
+    QLabel* Total = nullptr;
+    QFrame* ImpPanel = nullptr;
+    QPushButton* ClosedRoomBtn = nullptr;
+    QLabel* ContinuationMsg = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // Close
+    QPushButton* BitBtn2 = nullptr;  // Score Sheet
+
+    // What the score sheet and closed-room buttons do (set by the windows that show them; the
+    // buttons stay disabled while unset).
+    std::function<void()> OnScoreSheet;
+    std::function<void()> OnClosedRoom;
+
+    // Fills the box from the flow's view of the last deal.
+    void Fill(const tw::ScoreBoxView& view);
+    // Fills it and shows it in normal state beside the main window: 65 right of its left edge
+    // and 87 below the top of its client area (122 and 105 on the large table).
+    void ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable);
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void ClosedRoomBtnClick();
+};

@@ -1,0 +1,116 @@
+// Pictures of the large table at the moments the documentation shows, written to
+// <build>/screenshots/: after Start Game, the contract dialog, the middle of a trick, the end of a
+// deal with its score box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "deal/dealer.h"
+#include "flow/UnitMain.h"
+#include "flow/UnitTarg.h"
+#include "flow/game_flow.h"
+#include "flow/pictures_qt.h"
+#include "flow/tarnwick_app_qt.h"
+#include "flow_support.h"
+#include "platform/platform.h"
+#include "score/Unitsc.h"
+
+using namespace tw;
+
+namespace {
+
+QString ShotPath(const char* name) {
+    const QString dir = QString::fromStdString(std::string(TW_RUN_DIR) + "/screenshots");
+    QDir().mkpath(dir);
+    return dir + "/" + name;
+}
+
+// The window with a second window drawn over it at offset, each with a thin frame.
+QImage Compose(QWidget* main, QWidget* over, QPoint offset) {
+    QImage base = main->grab().toImage();
+    const QImage top = over->grab().toImage();
+    QPainter p(&base);
+    p.fillRect(QRect(offset - QPoint(3, 3), top.size() + QSize(6, 6)), QColor(60, 60, 60));
+    p.drawImage(offset, top);
+    return base;
+}
+
+// The user names the computer's own choice, and the dialog is photographed on the table first.
+struct ShootingUi : twtest::ScriptedUi {
+    TFormMain* Form = nullptr;
+    QImage Dialog;
+    std::string ChooseContract() override {
+        Form->Render();
+        TDilgTarg& d = *Form->DilgTarg;
+        d.FormShow();
+        d.adjustSize();
+        const QPoint at(Form->AuctionStartBtn->x() - 70, Form->AuctionStartBtn->y() - 75 + Form->menuBar()->height());
+        Dialog = Compose(Form, &d, at);
+        return ComputerContract(Flow.Count, Game.Declarer).str();
+    }
+};
+
+TEST(Screenshots, LargeTable) {
+    twtest::TempDir dir;
+    const std::string bin = twtest::MakeRunTree(
+        dir, "ShowHCPMode=1\r\nPlayerMode=3\r\nControlNorth=1\r\nControlSouth=1\r\nControlEast=1\r\nControlWest=1\r\n");
+    ShootingUi ui;
+    TarnwickRun run = RunTarnwick(bin, &ui, false);
+    ASSERT_NE(run.Form, nullptr);
+    run.Form->close();
+    // The large table whatever the test screen: the pictures of both sizes are in card/.
+    LoadTablePictures(Pictures(), ParentFolder() + "card/", 2);
+    TFormMain f(2);
+    ui.Form = &f;
+    SetInitialState(2);
+    f.show();
+
+    ResetSession();
+    CurrentRestrictions = DefaultRestrictions();
+    GenerateDeals(8, 1234, 5678, 1);
+    StartSessionOfDeals(8);
+    Game.DealPosition = 1;  // the second deal: South declares
+    f.AuctionStartBtnClick();
+    ASSERT_FALSE(ui.Dialog.isNull());
+    EXPECT_TRUE(ui.Dialog.save(ShotPath("contract_dialog.png")));
+    QImage started = f.grab().toImage();
+    EXPECT_EQ(started.size(), QSize(892, 666 + f.menuBar()->height()));
+    EXPECT_TRUE(started.save(ShotPath("table_start_game.png")));
+
+    // Two tricks and two cards of the third.
+    f.PlayStartBtnClick();
+    auto step = [&] {
+        for (int i = 0; i < 50 && f.Timer1->isActive(); ++i) QTest::qWait(5);
+        if (Game.WaitingEndOfTrick) f.FormClick();
+    };
+    auto playMarked = [&] {
+        const HandLayout h = LayoutOfPosition(Flow.View.SelectPos);
+        emit f.Image[h.Spot[Flow.View.SelectIndex].Card]->clicked();
+    };
+    for (int card = 0; card < 10; ++card) {
+        step();
+        if (Game.NextToAct == UserToAct && Flow.View.SelectMark) playMarked();
+        step();
+    }
+    for (int i = 0; i < 50 && f.Timer1->isActive(); ++i) QTest::qWait(5);
+    EXPECT_TRUE(f.grab().toImage().save(ShotPath("table_mid_trick.png")));
+
+    // To the end of the deal.
+    for (int guard = 0; guard < 300 && !f.FormSc->isVisible(); ++guard) {
+        step();
+        if (Game.NextToAct == UserToAct && Flow.View.SelectMark) playMarked();
+    }
+    ASSERT_TRUE(f.FormSc->isVisible());
+    const QImage end = Compose(&f, f.FormSc, QPoint(122, 105 + f.menuBar()->height()));
+    EXPECT_TRUE(end.save(ShotPath("table_end_of_deal.png")));
+    f.close();
+    SetUi(nullptr);
+}
+
+}  // namespace
