@@ -1,0 +1,20 @@
+// twauto: the auto player, which tarnwick starts to play the closed room of a team match.
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "autoplayer/UnitAuto.h"
+#include "platform/platform.h"
+#include "platform/platform_qt.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Closed Room");
+    tw::InstallQtPlatform();
+    tw::SetProgramFolder(tw::ExecutableFolder());
+    // QApplication has taken its own options out of argv.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    TForm1 form(args);
+    form.ShowAtStart();
+    return app.exec();
+}
