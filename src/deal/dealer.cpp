@@ -1,4 +1,5 @@
 #include "deal/dealer.h"
+#include "deal/dealer_detail.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +7,17 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/engine.h"
 
 namespace tw {
+
+namespace detail {
+bool ScalarSeatChoice = false;
+}  // namespace detail
 
 namespace {
 
@@ -54,7 +62,7 @@ constexpr CardListTable FreshCardList;
 inline int CardIndexOf(CardCode c) { return CodeSuit(c) * 13 + CodeRank(c); }
 
 // Puts the card at list position p on seat s (nothing when the seat is full).
-inline void Place(DealerState& d, int p, int s) {
+[[gnu::always_inline]] inline void Place(DealerState& d, int p, int s) {
     if (d.HandCount[s] >= d.HandSize) return;
     CardCode c = d.CardList[p];
     int u = CodeSuit(c);
@@ -75,23 +83,31 @@ inline void Place(DealerState& d, int p, int s) {
     if (d.LengthAllow[u][s] > 0) --d.LengthAllow[u][s], --d.LengthAllowSum[u];
 }
 
-// How much seat s wants a card of suit u and value v: 0 impossible, 1 undesirable, 2 wanted,
-// 3 urgent.
-inline int SeatClass(const DealerState& d, int s, int u, int v, std::uint8_t known) {
-    if (d.HandCount[s] >= d.HandSize || d.VoidFlags[u][s]) return 0;
-    if (known & KnownExcludedBit(s)) return 1;
-    if (v > 0) {
-        if (v > d.HcpAllow[s]) return 1;
-        if (d.HcpNeed[s] + v > d.PointsLeft) return 3;
-        if (d.HcpNeed[s] < v && d.HcpNeedSum - d.HcpNeed[s] + v > d.PointsLeft) return 1;
+// How much each seat wants a card of suit u and value v: 0 impossible, 1 undesirable,
+// 2 wanted, 3 urgent; the first rule that applies decides. The rules are applied from the
+// last to the first, each overriding, so that no branch depends on the random deal.
+[[gnu::noinline]] void SeatClasses(const DealerState& d, int u, int v, std::uint8_t known, int (&cls)[4]) {
+    const int n = d.HandSize, left = d.PointsLeft, suitLeft = d.SuitLeft[u];
+    const bool suitCrowded = d.LengthNeedSum[u] + 1 > suitLeft;
+    for (int s = 0; s < 4; ++s) {
+        const int held = d.HandCount[s];
+        const int lengthNeed = d.LengthNeed[u][s];
+        const int seatNeed = d.LengthNeed[0][s] + d.LengthNeed[1][s] + d.LengthNeed[2][s] + d.LengthNeed[3][s];
+        int c = seatNeed + 1 + held > n ? 1 : 2;
+        c = suitCrowded ? 1 : c;
+        c = lengthNeed >= 1 ? 2 : c;
+        c = lengthNeed + 1 > suitLeft ? 3 : c;
+        c = d.LengthAllow[u][s] == 0 ? 1 : c;
+        if (v > 0) {
+            const int need = d.HcpNeed[s];
+            c = need < v && d.HcpNeedSum - need + v > left ? 1 : c;
+            c = need + v > left ? 3 : c;
+            c = v > d.HcpAllow[s] ? 1 : c;
+        }
+        c = known & KnownExcludedBit(s) ? 1 : c;
+        c = held >= n || d.VoidFlags[u][s] ? 0 : c;
+        cls[s] = c;
     }
-    if (d.LengthAllow[u][s] == 0) return 1;
-    if (d.LengthNeed[u][s] + 1 > d.SuitLeft[u]) return 3;
-    if (d.LengthNeed[u][s] >= 1) return 2;
-    if (d.LengthNeedSum[u] + 1 > d.SuitLeft[u]) return 1;
-    int seatNeed = d.LengthNeed[0][s] + d.LengthNeed[1][s] + d.LengthNeed[2][s] + d.LengthNeed[3][s];
-    if (seatNeed + 1 + d.HandCount[s] > d.HandSize) return 1;
-    return 2;
 }
 
 // Moves the i-th card of seat t's hand to seat s (which has room). The card stays placed; only
@@ -121,7 +137,7 @@ void MoveCard(DealerState& d, int t, int i, int s) {
 // turn, until a seat with room is reached (a search over the four seats). A seat known to be
 // void gets the suit only when no such chain exists, that is when the inputs contradict each
 // other.
-void ForcePlace(DealerState& d, int p) {
+[[gnu::noinline]] void ForcePlace(DealerState& d, int p) {
     const int u = CodeSuit(d.CardList[p]);
     for (int s : ChoiceOrder)
         if (d.HandCount[s] < d.HandSize && !d.VoidFlags[u][s]) {
@@ -170,19 +186,149 @@ void ForcePlace(DealerState& d, int p) {
         }
 }
 
+// Shell sort of the packed entries by their keys (the high 16 bits, signed), gaps 13, 4, 1.
+void ShellSort(std::uint32_t (&entry)[52]) {
+    for (int g : {13, 4, 1}) {
+        for (int i = g; i < 52; ++i) {
+            const std::uint32_t e = entry[i];
+            const std::int16_t k = static_cast<std::int16_t>(e >> 16);
+            int j = i;
+            while (j >= g && static_cast<std::int16_t>(entry[j - g] >> 16) > k) {
+                entry[j] = entry[j - g];
+                j -= g;
+            }
+            entry[j] = e;
+        }
+    }
+}
+
+// When the 52 keys are all different every sort leaves the same order: each entry goes to
+// the place given by the number of smaller keys. Returns false (entries untouched) when two
+// keys are equal, as the Shell sort's order of equal keys is its own. key[52..55] hold
+// INT16_MAX as padding.
+bool SortByDistinctKeys(const std::int16_t (&key)[56], std::uint32_t (&entry)[52]) {
+    alignas(16) std::int16_t rank[56];
+#if defined(__SSE2__)
+    // Lane i of acc[v] counts the keys below key[8v + i], one broadcast key at a time.
+    __m128i vk[7], acc[7];
+    for (int v = 0; v < 7; ++v) {
+        vk[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(key + 8 * v));
+        acc[v] = _mm_setzero_si128();
+    }
+    for (int j = 0; j < 52; ++j) {
+        const __m128i kj = _mm_set1_epi16(key[j]);
+        for (int v = 0; v < 7; ++v) acc[v] = _mm_sub_epi16(acc[v], _mm_cmpgt_epi16(vk[v], kj));
+    }
+    for (int v = 0; v < 7; ++v) _mm_store_si128(reinterpret_cast<__m128i*>(rank + 8 * v), acc[v]);
+#else
+    for (int i = 0; i < 52; ++i) {
+        int r = 0;
+        for (int j = 0; j < 52; ++j) r += key[j] < key[i];
+        rank[i] = static_cast<std::int16_t>(r);
+    }
+#endif
+    std::uint64_t used = 0;
+    for (int i = 0; i < 52; ++i) used |= std::uint64_t{1} << rank[i];
+    if (used != (std::uint64_t{1} << 52) - 1) return false;
+    std::uint32_t sorted[52];
+    for (int i = 0; i < 52; ++i) sorted[rank[i]] = entry[i];
+    std::memcpy(entry, sorted, sizeof sorted);
+    return true;
+}
+
+// Whether nothing is needed any more (always so without restrictions): then of the seat
+// rules only room, voids, exclusions and what a seat may still take can apply.
+inline bool NothingNeeded(const DealerState& d) {
+    return d.HcpNeedSum == 0 && (d.LengthNeedSum[0] | d.LengthNeedSum[1] | d.LengthNeedSum[2] | d.LengthNeedSum[3]) == 0;
+}
+
+#if defined(__SSE2__)
+// The seat choice with the four seats in the lanes of one vector (North, South, East, West):
+// the same rules and scores as the plain version below.
+inline __m128i Load4(const int* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// The largest lane of values from -1 to 32767.
+inline int LaneMax(__m128i x) {
+    x = _mm_max_epi16(x, _mm_shuffle_epi32(x, _MM_SHUFFLE(1, 0, 3, 2)));
+    x = _mm_max_epi16(x, _mm_shuffle_epi32(x, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(x);
+}
+
+[[gnu::always_inline]] inline void ChooseSeatVector(DealerState& d, int p, int u, int v, std::uint8_t known) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i cls;
+    if (NothingNeeded(d)) {
+        std::uint32_t voids;
+        std::memcpy(&voids, d.VoidFlags[u], sizeof voids);
+        const __m128i voidLanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(voids)), zero), zero);
+        const __m128i ok = _mm_and_si128(_mm_cmpgt_epi32(_mm_set1_epi32(d.HandSize), Load4(d.HandCount)),
+                                         _mm_cmpeq_epi32(voidLanes, zero));
+        const __m128i excluded = _mm_and_si128(_mm_set1_epi32(known), _mm_setr_epi32(8, 16, 32, 64));
+        __m128i undesirable = _mm_cmpgt_epi32(_mm_set1_epi32(v), Load4(d.HcpAllow));
+        undesirable = _mm_or_si128(undesirable, _mm_cmpeq_epi32(Load4(d.LengthAllow[u]), zero));
+        undesirable = _mm_or_si128(undesirable, _mm_cmpgt_epi32(excluded, zero));
+        cls = _mm_and_si128(ok, _mm_sub_epi32(_mm_set1_epi32(2), _mm_and_si128(undesirable, _mm_set1_epi32(1))));
+    } else {
+        alignas(16) int c[4];
+        SeatClasses(d, u, v, known, c);
+        cls = _mm_load_si128(reinterpret_cast<const __m128i*>(c));
+    }
+    const int top = LaneMax(cls);
+    if (top == 0) {
+        d.StrainCount += 8;
+        ForcePlace(d, p);
+        return;
+    }
+    if (top == 1) d.StrainCount += 2;
+
+    const unsigned w = d.R[d.NextWord];
+    if (d.NextWord < 103) ++d.NextWord;  // at most 52 choices: never runs out
+    const int q = d.SuitLeft[u] / 4;
+    const int h = d.PointsLeft / 4 + 3;
+    // (w >> s) & 15 in lane s: w << (3 - s) in 16 bits, then >> 3.
+    __m128i bits = _mm_mullo_epi16(_mm_set1_epi16(static_cast<short>(w)), _mm_setr_epi16(8, 4, 2, 1, 0, 0, 0, 0));
+    bits = _mm_unpacklo_epi16(_mm_and_si128(_mm_srli_epi16(bits, 3), _mm_set1_epi16(15)), zero);
+    const __m128i moreNeeded = _mm_cmpgt_epi32(Load4(d.LengthNeed[u]), _mm_set1_epi32(q));
+    const __m128i littleAllowed = _mm_cmplt_epi32(Load4(d.LengthAllow[u]), _mm_set1_epi32(q + 1));
+    const __m128i lengthTerm = _mm_or_si128(_mm_and_si128(moreNeeded, _mm_set1_epi32(4)),
+                                            _mm_andnot_si128(moreNeeded, _mm_and_si128(littleAllowed, _mm_set1_epi32(-4))));
+    const __m128i pointsNeeded = _mm_cmpgt_epi32(Load4(d.HcpNeed), _mm_set1_epi32(h));
+    const __m128i fewPoints = _mm_cmplt_epi32(Load4(d.HcpAllow), _mm_set1_epi32(h - 3));
+    const __m128i pointsTerm = _mm_or_si128(_mm_and_si128(pointsNeeded, _mm_set1_epi32(2)),
+                                            _mm_andnot_si128(pointsNeeded, _mm_and_si128(fewPoints, _mm_set1_epi32(-2))));
+    const __m128i score = _mm_add_epi32(_mm_add_epi32(bits, _mm_set1_epi32(16)), _mm_add_epi32(lengthTerm, pointsTerm));
+    // Ties go to the later seat of the order West, East, South, North: its place k in that
+    // order breaks them.
+    __m128i keyed = _mm_or_si128(_mm_slli_epi32(score, 2), _mm_setr_epi32(3, 2, 1, 0));
+    const __m128i chosen = _mm_cmpeq_epi32(cls, _mm_set1_epi32(top));
+    keyed = _mm_or_si128(_mm_and_si128(chosen, keyed), _mm_andnot_si128(chosen, _mm_set1_epi32(-1)));
+    Place(d, p, ChoiceOrder[LaneMax(keyed) & 3]);
+}
+#endif
+
 // Chooses the seat for the card at list position p and places it there.
-void ChooseSeat(DealerState& d, int p) {
+[[gnu::always_inline]] inline void ChooseSeat(DealerState& d, int p) {
     CardCode c = d.CardList[p];
     int u = CodeSuit(c);
     int v = CodeHcp(c);
     std::uint8_t known = d.KnownCards[CardIndexOf(c)];
+#if defined(__SSE2__)
+    if (!detail::ScalarSeatChoice) {
+        ChooseSeatVector(d, p, u, v, known);
+        return;
+    }
+#endif
 
     int cls[4];
-    int top = 0;
-    for (int s = 0; s < 4; ++s) {
-        cls[s] = SeatClass(d, s, u, v, known);
-        top = std::max(top, cls[s]);
+    if (NothingNeeded(d)) {
+        for (int s = 0; s < 4; ++s) {
+            int c = v > d.HcpAllow[s] || d.LengthAllow[u][s] == 0 || (known & KnownExcludedBit(s)) ? 1 : 2;
+            cls[s] = d.HandCount[s] >= d.HandSize || d.VoidFlags[u][s] ? 0 : c;
+        }
+    } else {
+        SeatClasses(d, u, v, known, cls);
     }
+    const int top = std::max(std::max(cls[0], cls[1]), std::max(cls[2], cls[3]));
     if (top == 0) {
         d.StrainCount += 8;
         ForcePlace(d, p);
@@ -192,23 +338,19 @@ void ChooseSeat(DealerState& d, int p) {
 
     unsigned w = d.R[d.NextWord];
     if (d.NextWord < 103) ++d.NextWord;  // at most 52 choices: never runs out
-    int q = d.SuitLeft[u] / 4;
-    int h = d.PointsLeft / 4 + 3;
-    int best = -1000, bestSeat = North;
-    for (int s : ChoiceOrder) {
-        if (cls[s] != top) continue;
-        int score = static_cast<int>((w >> s) & 15);
-        if (d.LengthNeed[u][s] > q)
-            score += 4;
-        else if (d.LengthAllow[u][s] < q + 1)
-            score -= 4;
-        if (d.HcpNeed[s] > h)
-            score += 2;
-        else if (d.HcpAllow[s] < h - 3)
-            score -= 2;
-        if (score >= best) best = score, bestSeat = s;
+    const int q = d.SuitLeft[u] / 4;
+    const int h = d.PointsLeft / 4 + 3;
+    // Best score, ties to the later seat of the order: the largest (score + 16) * 4 + k.
+    int best = -1;
+    for (int k = 0; k < 4; ++k) {
+        const int s = ChoiceOrder[k];
+        int score = static_cast<int>((w >> s) & 15) + 16;
+        score += d.LengthNeed[u][s] > q ? 4 : d.LengthAllow[u][s] < q + 1 ? -4 : 0;
+        score += d.HcpNeed[s] > h ? 2 : d.HcpAllow[s] < h - 3 ? -2 : 0;
+        const int keyed = cls[s] == top ? score * 4 + k : -1;
+        best = keyed > best ? keyed : best;
     }
-    Place(d, p, bestSeat);
+    Place(d, p, ChoiceOrder[best & 3]);
 }
 
 }  // namespace
@@ -258,13 +400,20 @@ void DealOneAttempt() {
             d.LengthAllowSum[u] += d.LengthAllow[u][s];
         }
     }
-    std::uint32_t x = DealRandom.Value();
-    d.R[0] = static_cast<std::uint16_t>(x >> 16);
-    for (int k = 1; k < 104; ++k) {
-        x = x * DealRandomMultiplier + 1;
-        d.R[k] = static_cast<std::uint16_t>(x >> 16);
+    // The 104 steps run as four interleaved sequences (X[k+4] = A4 * X[k] + C4), which gives
+    // the same numbers as stepping one at a time.
+    constexpr std::uint32_t A = DealRandomMultiplier, A2 = A * A, A3 = A2 * A, A4 = A3 * A;
+    constexpr std::uint32_t C4 = A3 + A2 + A + 1;
+    std::uint32_t x0 = DealRandom.Value();
+    std::uint32_t x1 = x0 * A + 1, x2 = x0 * A2 + A + 1, x3 = x0 * A3 + A2 + A + 1;
+    for (int k = 0; k < 104; k += 4) {
+        d.R[k] = static_cast<std::uint16_t>(x0 >> 16);
+        d.R[k + 1] = static_cast<std::uint16_t>(x1 >> 16);
+        d.R[k + 2] = static_cast<std::uint16_t>(x2 >> 16);
+        d.R[k + 3] = static_cast<std::uint16_t>(x3 >> 16);
+        x0 = x0 * A4 + C4, x1 = x1 * A4 + C4, x2 = x2 * A4 + C4, x3 = x3 * A4 + C4;
     }
-    DealRandom.Set(x * DealRandomMultiplier + 1);
+    DealRandom.Set(x0);  // the state after the 104th step
     d.NextWord = 52;
 
     // Step 2. Played cards leave the deal; cards with a known holder go to it.
@@ -272,7 +421,12 @@ void DealOneAttempt() {
     // The number of seats that may hold each card is kept for the placement passes.
     std::uint8_t possible[52];
     bool anyLimited = false;
-    for (int p = 51; p >= 0; --p) {
+    std::uint8_t anyKnown = 0;
+    for (std::uint8_t k : d.KnownCards) anyKnown |= k;
+    for (int u = 0; u < 4; ++u)
+        for (int s = 0; s < 4; ++s) anyKnown |= d.VoidFlags[u][s];
+    if (!anyKnown) std::memset(possible, 4, sizeof possible);
+    for (int p = 51; p >= 0 && anyKnown; --p) {
         CardCode c = d.CardList[p];
         int u = CodeSuit(c);
         std::uint8_t known = d.KnownCards[CardIndexOf(c)];
@@ -307,7 +461,9 @@ void DealOneAttempt() {
     // threshold get bit 15 cleared and so sort last, to be placed first.
     const int need4 = 4 * d.HcpNeedSum, left = d.PointsLeft;
     const int threshold = need4 < left ? 0 : need4 < 2 * left ? 85 : need4 < 3 * left ? 170 : 255;
-    std::int16_t key[52];
+    // Each list entry is packed as key << 16 | possible seats << 8 | card code.
+    alignas(16) std::int16_t key[56];
+    std::uint32_t entry[52];
     for (int p = 0; p < 52; ++p) {
         unsigned k = d.R[p];
         if (p < 36 || (k & 0xFF) > static_cast<unsigned>(threshold))
@@ -315,26 +471,16 @@ void DealOneAttempt() {
         else
             k &= 0x7FFF;
         key[p] = static_cast<std::int16_t>(k);
+        entry[p] = k << 16 | static_cast<unsigned>(possible[p]) << 8 | d.CardList[p];
     }
+    for (int p = 52; p < 56; ++p) key[p] = INT16_MAX;
 
-    // Step 5. Shell sort of the card list by its keys (signed), gaps 13, 4, 1. Each card
-    // carries the possible-seat count along.
-    for (int g : {13, 4, 1}) {
-        for (int i = g; i < 52; ++i) {
-            std::int16_t k = key[i];
-            CardCode c = d.CardList[i];
-            std::uint8_t m = possible[i];
-            int j = i;
-            while (j >= g && key[j - g] > k) {
-                key[j] = key[j - g];
-                d.CardList[j] = d.CardList[j - g];
-                possible[j] = possible[j - g];
-                j -= g;
-            }
-            key[j] = k;
-            d.CardList[j] = c;
-            possible[j] = m;
-        }
+    // Step 5. The card list in ascending order of its keys (as signed numbers), as a Shell sort
+    // with the gaps 13, 4 and 1 leaves it.
+    if (!SortByDistinctKeys(key, entry)) ShellSort(entry);
+    for (int p = 0; p < 52; ++p) {
+        d.CardList[p] = static_cast<CardCode>(entry[p]);
+        possible[p] = static_cast<std::uint8_t>(entry[p] >> 8);
     }
 
     // Step 6. Placement passes from the top of the list: cards with two possible seats, then

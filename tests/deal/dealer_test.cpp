@@ -4,6 +4,7 @@
 #include <set>
 
 #include "deal/dealer.h"
+#include "deal/dealer_detail.h"
 #include "deal_helpers.h"
 #include "engine/engine.h"
 #include "model/game.h"
@@ -523,4 +524,43 @@ TEST(ParseSeedText, WholeIntegersOfUpToNineCharacters) {
     EXPECT_EQ(ParseSeedText(""), std::nullopt);
     EXPECT_EQ(ParseSeedText("-"), std::nullopt);
     EXPECT_EQ(ParseSeedText("1234567890"), std::nullopt);
+}
+
+// The seat choice on vector registers and the plain one deal the same cards, with and without
+// restrictions and with engine inputs.
+TEST(DealOneAttempt, VectorAndPlainSeatChoiceAgree) {
+    struct Setting {
+        DealRestrictions limits;
+        bool engine;
+    };
+    DealRestrictions tight = TypicalRestriction();
+    tight.HcpMin[West] = 12, tight.HcpMax[East] = 4, tight.LengthMax[Hearts][North] = 1;
+    tight.LengthMin[Diamonds][East] = 6;
+    const Setting settings[] = {{DefaultRestrictions(), false}, {TypicalRestriction(), false}, {tight, false},
+                                {DefaultRestrictions(), true}};
+    for (const Setting& setting : settings) {
+        ResetEngineInputs();
+        DealState.Limits = setting.limits;
+        if (setting.engine) {
+            for (int card = 0; card < 8; ++card) DealState.KnownCards[card * 3] = KnownPlayedBit | (card % 4);
+            for (int card = 30; card < 36; ++card) DealState.KnownCards[card] = KnownHolderBit | South;
+            DealState.KnownCards[CardIndex(Spades, RankKing)] |= KnownExcludedBit(East) | KnownExcludedBit(North);
+            DealState.VoidFlags[Hearts][West] = DealState.VoidFlags[Clubs][East] = 1;
+            DealState.HandSize = 11;
+        }
+        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+            CardCode hands[2][4][13];
+            std::uint16_t strain[2];
+            for (int plain = 0; plain < 2; ++plain) {
+                detail::ScalarSeatChoice = plain == 1;
+                DealRandom.Set(seed * 2654435761u);
+                DealOneAttempt();
+                std::memcpy(hands[plain], DealState.Hand, sizeof DealState.Hand);
+                strain[plain] = DealState.StrainCount;
+            }
+            detail::ScalarSeatChoice = false;
+            ASSERT_EQ(std::memcmp(hands[0], hands[1], sizeof hands[0]), 0) << "seed " << seed;
+            ASSERT_EQ(strain[0], strain[1]) << "seed " << seed;
+        }
+    }
 }

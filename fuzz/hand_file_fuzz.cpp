@@ -1,0 +1,54 @@
+// Hand files come from outside: any bytes must read or fail cleanly, and whatever reads must
+// write back to text that reads to the same deals.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "deal/hand_file.h"
+#include "platform/ui.h"
+
+namespace {
+struct SilentUi : tw::Ui {
+    tw::BoxResult MessageBox(const std::string&, const std::string&, tw::BoxKind, tw::BoxButtons) override {
+        return tw::BoxResult::Ok;
+    }
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static SilentUi ui;
+    tw::SetUi(&ui);
+    static const std::string path = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                                    "/tw-fuzz-hand-" + std::to_string(getpid()) + ".hnd";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+    int numbers[tw::MaxDeals];
+    const bool toSession = size % 2 == 0;
+    tw::ReadHandFile(path, numbers,
+                     toSession ? tw::HandFileDestination::Session : tw::HandFileDestination::AppendBuffer);
+
+    // Round trip of what the parser accepts, in both spellings of the ten.
+    static tw::HandFileParse first, second;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    tw::ParseHandFile(in, first);
+    if (first.Status != tw::HandFileOk) return 0;
+    for (bool tenAsT : {true, false}) {
+        std::istringstream again(tw::HandFileText(first.Deals, first.Count, false, tenAsT));
+        tw::ParseHandFile(again, second);
+        if (second.Status != tw::HandFileOk || second.Count != first.Count) std::abort();
+        for (int i = 0; i < first.Count; ++i) {
+            const tw::HandFileDeal& a = first.Deals[i];
+            const tw::HandFileDeal& b = second.Deals[i];
+            if (a.Number != b.Number || tw::StoredDealer(a.Dealer, a.Number) != b.Dealer ||
+                std::memcmp(a.Masks, b.Masks, sizeof a.Masks) != 0)
+                std::abort();
+        }
+    }
+    return 0;
+}
