@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 #include "model/captions_qt.h"
 #include "model/game.h"
@@ -98,7 +99,17 @@ bool TDilgOinf::LoadTexts() {
     LinkLabel->setText("<a href=\"page\">" + page.toHtmlEscaped() + "</a>");
     LinkLabel->setVisible(!page.isEmpty());
     tw::SetButtonCaption(OKBtn, 3, Term(1));
-    for (QLabel* l : {VersionLabel, Label2, Label3, Label4, Label1, Label5, LinkLabel}) l->adjustSize();
+    int right = 0;
+    for (QLabel* l : {VersionLabel, Label2, Label3, Label4, Label1, Label5, LinkLabel}) {
+        l->adjustSize();
+        const int margin = l->parentWidget() == GroupBox1 ? GroupBox1->x() : 0;
+        right = std::max(right, margin + l->x() + l->width());
+    }
+    // Wide enough for the longest line of the language file.
+    const int w = std::max(430, right + 28);
+    setFixedSize(w, 330);
+    GroupBox1->resize(w - 28, GroupBox1->height());
+    OKBtn->move((w - OKBtn->width()) / 2, OKBtn->y());
     return true;
 }
 

@@ -58,8 +58,7 @@ struct ShootingUi : twtest::ScriptedUi {
 
 TEST(Screenshots, LargeTable) {
     twtest::TempDir dir;
-    const std::string bin = twtest::MakeRunTree(
-        dir, "ShowHCPMode=1\r\nPlayerMode=3\r\nControlNorth=1\r\nControlSouth=1\r\nControlEast=1\r\nControlWest=1\r\n");
+    const std::string bin = twtest::MakeRunTree(dir, "ShowHCPMode=1\r\n");
     ShootingUi ui;
     TarnwickRun run = RunTarnwick(bin, &ui, false);
     ASSERT_NE(run.Form, nullptr);
@@ -75,7 +74,18 @@ TEST(Screenshots, LargeTable) {
     CurrentRestrictions = DefaultRestrictions();
     GenerateDeals(8, 1234, 5678, 1);
     StartSessionOfDeals(8);
-    Game.DealPosition = 1;  // the second deal: South declares
+    // A deal South declares: the user (South) names the contract.
+    int deal = 1;
+    for (int p = 1; p <= 8; ++p) {
+        int vulnerability = 0, dealer = North;
+        Hands hands;
+        LoadDeal(p, vulnerability, dealer, hands);
+        if (ChooseComputerContract(hands, dealer).Declarer == South) {
+            deal = p;
+            break;
+        }
+    }
+    Game.DealPosition = deal - 1;
     f.AuctionStartBtnClick();
     ASSERT_FALSE(ui.Dialog.isNull());
     EXPECT_TRUE(ui.Dialog.save(ShotPath("contract_dialog.png")));
@@ -83,6 +93,10 @@ TEST(Screenshots, LargeTable) {
     EXPECT_EQ(started.size(), QSize(892, 666 + f.menuBar()->height()));
     EXPECT_TRUE(started.save(ShotPath("table_start_game.png")));
 
+    // The play with the user at every seat.
+    Opt.PlayerMode = ModeMulti;
+    for (int& flag : Opt.ControlFlags) flag = 1;
+    f.RebidCmdClick();
     // Two tricks and two cards of the third.
     f.PlayStartBtnClick();
     auto step = [&] {
