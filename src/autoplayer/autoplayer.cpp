@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "flow/contract_choice.h"
 #include "model/ini.h"
+#include "model/notation.h"
 #include "model/settings.h"
 #include "platform/platform.h"
 #include "score/score.h"
@@ -197,7 +198,10 @@ void AutoStartUp(const std::vector<std::string>& args) {
 
     // Step 2. Notation, language and development mode.
     const IniFile ini(SettingsPath());
+    // A notation the language dialog does not offer writes the English letters it would fall
+    // back to anyway, and says so in the records.
     a.Start.SymbolNo = ini.ReadInteger(SettingsSection, "SymbolNo", 0);
+    if (a.Start.SymbolNo < 0 || a.Start.SymbolNo >= NotationOffered) a.Start.SymbolNo = 0;
     a.Start.Language = ini.ReadInteger(SettingsSection, "Language", 1);
     a.Start.DebugMode = ini.ReadInteger(DevelopmentSection, "AutoplayDebugMode", 0);
     v.PlayVisible = a.Start.DebugMode == 1;
