@@ -76,6 +76,7 @@ void RunList(benchmark::State& state, SearchInput (&inputs)[PositionCount], bool
     SearchOutput out;
     int searches = 0;
     for (auto _ : state) {
+        total.Checksum = 0;  // one pass over the list
         for (SearchInput& in : inputs) {
             state.PauseTiming();
             if (endgame)
