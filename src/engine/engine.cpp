@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "deal/dealer.h"
+#include "engine/decision.h"
 #include "engine/engine_state.h"
 #include "engine/search.h"
 
@@ -254,18 +255,10 @@ void InitPlay(int& openingLeader) {
 
 void PlayCard(Hands& tableHands, CardName& card, int mode, int& seatToPlay, int& trickWinner, int& claimCount,
               int& concedeCount, int& claimFlag, int& playStatus) {
-    (void)claimCount;
-    (void)concedeCount;
     EngineState& e = Engine;
     TrickState& t = e.Trick;
     // Nothing can be played before InitPlay or after the thirteenth trick.
-    if (!e.PlayActive) {
-        playStatus = PlayRejected;
-        return;
-    }
-    if (mode != ModeGiven) {
-        // The decision (ChooseCard, ClaimCheck, the conventions) is wired in here by its own
-        // change; until then the engine cannot choose a card, and the state stays as it was.
+    if (!e.PlayActive || (mode != ModeChoose && mode != ModeGiven)) {
         playStatus = PlayRejected;
         return;
     }
@@ -283,33 +276,48 @@ void PlayCard(Hands& tableHands, CardName& card, int mode, int& seatToPlay, int&
         e.History.HaveAfterLead = true;
     }
     const int seat = t.SeatToPlay();
-
-    // Step 1-2. The card text: suit letter (or none after a lead), rank, blank or "0".
     const int led = t.LedSuit();
-    int suit = 0, rank = 0;
-    if (!ReadGivenCard(card, led, suit, rank)) {
-        playStatus = PlayRejected;
-        return;
-    }
-    // Step 3. An unplayed card of the seat to play.
-    const int rel = RelativeRankOf(e.UnplayedMask[suit], rank);
-    if (!(e.UnplayedMask[suit] & (1u << rank)) || !(e.Pos.Mask[suit][seat] & (1u << rel))) {
-        playStatus = PlayRejected;
-        return;
-    }
-    // Step 4. Following suit.
-    const bool discard = led != NoCardSuit && suit != led;
-    if (discard && e.Pos.Length[led][seat] > 0) {
-        playStatus = PlayRejected;
-        return;
-    }
+    int suit = 0, rank = 0, rel = 0;
 
-    // Step 5. Accepted.
-    if (discard) e.History.VoidFlags[led][seat] = 1;
-    t.Cards[seat] = TrickCard{static_cast<std::uint8_t>(suit), static_cast<std::uint8_t>(rel)};
+    if (mode == ModeChoose) {
+        // The decision: a card of the seat to play, the trick counts behind it, and for the
+        // declaring side whether it claims or concedes.
+        const Decision d = ChooseCard();
+        suit = d.Card.Suit;
+        rel = d.Card.Rank;
+        rank = RealRankOf(e.UnplayedMask[suit], rel);
+        e.Decision.ClaimCount = d.OwnTricks;
+        e.Decision.ConcedeCount = d.OtherTricks;
+        claimCount = d.OwnTricks;
+        concedeCount = d.OtherTricks;
+        if (led != NoCardSuit && suit != led) e.History.VoidFlags[led][seat] = 1;
+        t.Cards[seat] = TrickCard{static_cast<std::uint8_t>(suit), static_cast<std::uint8_t>(rel)};
+        claimFlag = ClaimCheck(d);
+    } else {
+        // Step 1-2. The card text: suit letter (or none after a lead), rank, blank or "0".
+        if (!ReadGivenCard(card, led, suit, rank)) {
+            playStatus = PlayRejected;
+            return;
+        }
+        // Step 3. An unplayed card of the seat to play.
+        rel = RelativeRankOf(e.UnplayedMask[suit], rank);
+        if (!(e.UnplayedMask[suit] & (1u << rank)) || !(e.Pos.Mask[suit][seat] & (1u << rel))) {
+            playStatus = PlayRejected;
+            return;
+        }
+        // Step 4. Following suit.
+        const bool discard = led != NoCardSuit && suit != led;
+        if (discard && e.Pos.Length[led][seat] > 0) {
+            playStatus = PlayRejected;
+            return;
+        }
+        // Step 5. Accepted.
+        if (discard) e.History.VoidFlags[led][seat] = 1;
+        t.Cards[seat] = TrickCard{static_cast<std::uint8_t>(suit), static_cast<std::uint8_t>(rel)};
+        claimFlag = NoClaim;
+    }
     card = MakeCardName(suit, rank, Signals.TenAsT == 1);
     playStatus = PlayAccepted;
-    claimFlag = NoClaim;
 
     int winner = -1;
     const bool completesTrick = t.Position == 3;

@@ -199,23 +199,26 @@ TEST_F(Play, TheTrickWinnerLeadsNextAndTheFourCardsLeaveTheTable) {
     EXPECT_EQ(Engine.Trick.TricksDeclarer, 0);
 }
 
-TEST_F(Play, NothingIsPlayedOutsideThePlayOrByTheUnwiredChoice) {
+TEST_F(Play, NothingIsPlayedOutsideThePlayOrInAnUnknownMode) {
     StoreDeal(1, Plain);
     Start(South, "3N  ");
-    // Mode 1 has no decision behind it yet: refused, state as it was.
+    // A mode other than choose (1) or given (2) plays nothing.
     const EngineState saved = Engine;
-    CardName card("   ");
+    CardName card("SA ");
     int seat = West, winner = -1, claim = 0, concede = 0, flag = 0, status = -1;
-    PlayCard(table, card, ModeChoose, seat, winner, claim, concede, flag, status);
+    PlayCard(table, card, 3, seat, winner, claim, concede, flag, status);
     EXPECT_EQ(status, PlayRejected);
     EXPECT_EQ(std::memcmp(&saved.Trick, &Engine.Trick, sizeof saved.Trick), 0);
 
-    // After the thirteenth trick nothing more can be played.
+    // After the thirteenth trick nothing more can be played, given or chosen.
     for (int i = 0; i < 52; ++i) ASSERT_EQ(Give(LegalCards().back().str().c_str()).Status, PlayAccepted) << i;
     EXPECT_FALSE(Engine.PlayActive);
     for (int s = 0; s < 4; ++s)
         for (int u = 0; u < 4; ++u) EXPECT_EQ(table.seat[s].suit[u], "-             ");
     EXPECT_EQ(Give("SA ").Status, PlayRejected);
+    status = -1;
+    PlayCard(table, card, ModeChoose, seat, winner, claim, concede, flag, status);
+    EXPECT_EQ(status, PlayRejected);
 }
 
 TEST_F(Play, SetPlayLevelTakesTheNearestLevel) {
