@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream back(tw::LastSessionText(read.Count, records));
     if (tw::ParseLastSession(back, expected, again) != tw::LastSessionStatus::Ok) __builtin_trap();
     for (int i = 0; i < read.Count; ++i) {
-        if (!SameResult(read.Deals[i].Closed, again.Deals[i].Closed) || !(read.Deals[i].Contract == again.Deals[i].Contract))
+        if (!SameResult(read.Deals[i].Closed, again.Deals[i].Closed) ||
+            !(read.Deals[i].Contract == again.Deals[i].Contract))
             __builtin_trap();
         if (!(read.Deals[i].Contract == tw::NoContract) &&
             (read.Deals[i].Declarer != again.Deals[i].Declarer || read.Deals[i].Result != again.Deals[i].Result ||

@@ -173,8 +173,9 @@ ClosedDealsStatus ReadClosedDeals(const std::string& path) {
         for (int s = 0; s < 4; ++s)
             for (int u = 0; u < 4; ++u) SessionDeals.Hands[i][s][u] = used ? read.Deals[i].Masks[s][u] : 0;
         // A blank dealer field takes the dealer of the board number, as the main program does.
-        SessionDeals.Dealer[i] = used ? static_cast<std::uint8_t>(StoredDealer(read.Deals[i].Dealer, read.Deals[i].Number))
-                                      : std::uint8_t{North};
+        SessionDeals.Dealer[i] =
+            used ? static_cast<std::uint8_t>(StoredDealer(read.Deals[i].Dealer, read.Deals[i].Number))
+                 : std::uint8_t{North};
         SessionDeals.Vulnerability[i] = VulNone;
         Auto.BoardNo[i] = used ? read.Deals[i].Number : 0;
     }
@@ -249,7 +250,8 @@ void AutoStartUp(const std::vector<std::string>& args) {
             if (status == ClosedDealsStatus::Ok) {
                 v.TotalBoardText = std::to_string(a.NumberOfDeals);
             } else {
-                v.ErrorText = status == ClosedDealsStatus::NotFound ? DealsNotFoundText(path) : DealsFormatErrorText(path);
+                v.ErrorText =
+                    status == ClosedDealsStatus::NotFound ? DealsNotFoundText(path) : DealsFormatErrorText(path);
                 a.Status = AutoDealsFailed;
                 WriteText(a.ResultFile, v.ErrorText + "\r\n");
             }

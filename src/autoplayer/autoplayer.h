@@ -20,12 +20,12 @@ enum AutoStartStatus : int { AutoReady = 0, AutoFileFailed = 1, AutoFirstResultF
 
 // The values the run starts with (command line, else TW.INI, else these defaults).
 struct AutoStartValues {
-    int Level = 2;       // 1..3
+    int Level = 2;        // 1..3
     int TenSpelling = 1;  // 1 writes the ten "T", anything else "10"
     int LeadFromAK = 0;
-    int SymbolNo = 0;    // the notation of the hand records
-    int Language = 1;    // only the vulnerability of the score
-    int DebugMode = 0;   // AutoplayDebugMode in "Development Options"
+    int SymbolNo = 0;   // the notation of the hand records
+    int Language = 1;   // only the vulnerability of the score
+    int DebugMode = 0;  // AutoplayDebugMode in "Development Options"
 };
 
 // What the window shows; the form copies it into its controls.
@@ -80,10 +80,10 @@ extern AutoPlayerState Auto;
 // The fixed messages of the window (and of AUTORSLT.B1).
 constexpr const char* NoParametersText = "Error: No parameters.";
 constexpr const char* BadParametersText = "Error: Invalid parameters.";
-std::string CannotOpenText(const std::string& fileName);      // "Error: " folder name " file could not be opened."
-std::string CannotWriteText(const std::string& fileName);     // "Error: " folder name " file could not be written."
-std::string DealsNotFoundText(const std::string& path);       // "Error: " path " file not found."
-std::string DealsFormatErrorText(const std::string& path);    // "Error: " path " file format error."
+std::string CannotOpenText(const std::string& fileName);    // "Error: " folder name " file could not be opened."
+std::string CannotWriteText(const std::string& fileName);   // "Error: " folder name " file could not be written."
+std::string DealsNotFoundText(const std::string& path);     // "Error: " path " file not found."
+std::string DealsFormatErrorText(const std::string& path);  // "Error: " path " file format error."
 std::string EngineFailedText(int position);
 
 enum class AutoParameters { None, Ok, Invalid };

@@ -29,12 +29,18 @@ bool AllBlank(const ColumnText& t) {
 // Rank index of a holding character ("1" only as the start of "10"), -1 when none.
 int RankOfHoldingChar(char32_t c) {
     switch (c) {
-        case U'A': return RankAce;
-        case U'K': return RankKing;
-        case U'Q': return RankQueen;
-        case U'J': return RankJack;
-        case U'T': return RankTen;
-        default: break;
+        case U'A':
+            return RankAce;
+        case U'K':
+            return RankKing;
+        case U'Q':
+            return RankQueen;
+        case U'J':
+            return RankJack;
+        case U'T':
+            return RankTen;
+        default:
+            break;
     }
     if (c >= U'2' && c <= U'9') return 12 - static_cast<int>(c - U'2');
     return -1;
@@ -131,12 +137,23 @@ ClosedDealsStatus ParseClosedDeals(std::istream& in, ClosedDeals& out) {
         if (number > 64) return ClosedDealsStatus::FormatError;
         deal.Number = number;
         switch (Upper(header[24])) {
-            case U'N': deal.Dealer = North; break;
-            case U'S': deal.Dealer = South; break;
-            case U'E': deal.Dealer = East; break;
-            case U'W': deal.Dealer = West; break;
-            case U' ': deal.Dealer = 4; break;
-            default: return ClosedDealsStatus::FormatError;
+            case U'N':
+                deal.Dealer = North;
+                break;
+            case U'S':
+                deal.Dealer = South;
+                break;
+            case U'E':
+                deal.Dealer = East;
+                break;
+            case U'W':
+                deal.Dealer = West;
+                break;
+            case U' ':
+                deal.Dealer = 4;
+                break;
+            default:
+                return ClosedDealsStatus::FormatError;
         }
 
         // Step 3. Four suit lines, spades first.
@@ -251,9 +268,8 @@ LastSessionStatus ParseLastSession(std::istream& in, int expectedCount, LastSess
     std::string raw;
     bool first = true;
     int count = 0;
-    if (!ReadTextLine(in, raw, first) ||
-        !ParseIntIgnoringBlanks(ColumnsOf(ExpandedColumns(raw), 1, 2), count) || count != expectedCount ||
-        count < 0 || count > MaxDeals)
+    if (!ReadTextLine(in, raw, first) || !ParseIntIgnoringBlanks(ColumnsOf(ExpandedColumns(raw), 1, 2), count) ||
+        count != expectedCount || count < 0 || count > MaxDeals)
         return LastSessionStatus::Mismatch;
     LastSession s;
     s.Count = count;
@@ -262,7 +278,8 @@ LastSessionStatus ParseLastSession(std::istream& in, int expectedCount, LastSess
         const ColumnText line = ExpandedColumns(raw);
         LastSessionDeal& d = s.Deals[i];
         ClosedResult open;
-        if (!ReadResultFields(line, 1, true, open) && ColumnsOf(line, 1, 4) != "    ") return LastSessionStatus::BadLine;
+        if (!ReadResultFields(line, 1, true, open) && ColumnsOf(line, 1, 4) != "    ")
+            return LastSessionStatus::BadLine;
         d.Contract = ContractText(ColumnsOf(line, 1, 4));
         if (!(d.Contract == NoContract)) {
             d.Declarer = open.Declarer;

@@ -197,7 +197,8 @@ bool ParseClosedRecordFile(std::istream& in, int& viewerSymbolNo, ClosedRecordVi
         if (!NextColumns(in, first, line)) return false;
         if (ColumnsOf(line, 1, 10) == " Board No.") break;
         if (ColumnsOf(line, 72, 78) == "Symbol:") {
-            const std::string digits = ColumnsOf(line, 79, 79) == " " ? ColumnsOf(line, 80, 80) : ColumnsOf(line, 79, 80);
+            const std::string digits =
+                ColumnsOf(line, 79, 79) == " " ? ColumnsOf(line, 80, 80) : ColumnsOf(line, 79, 80);
             int no = 0;
             if (ParseSmallInt(digits, no) && no >= 0 && no < NotationCount) symbolNo = no;
         }

@@ -78,8 +78,8 @@ struct ClosedRecordView {
     std::string BoardText;  // columns 11-12 of the board line
     bool PassedOut = false;
     bool Made = false;
-    int Tricks = 0;       // made: the tricks taken
-    int Undertricks = 0;  // down: the undertricks
+    int Tricks = 0;                             // made: the tricks taken
+    int Undertricks = 0;                        // down: the undertricks
     ContractText Contract = PassedOutContract;  // internal letters; "P.O." when passed out
     int BidImage = -1;                          // (level - 1) * 5 + denomination; -1 passed out
     std::string DealerText;                     // columns 9-16, or 9-14 when 15-16 are blank

@@ -1,3 +1,5 @@
+#include "autoplayer/autoplayer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <fstream>
 #include <vector>
 
-#include "autoplayer/autoplayer.h"
 #include "autoplayer/record_check.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
@@ -97,10 +98,10 @@ TEST(AutoStartUp, Errors) {
         const char* name;
         std::vector<std::string> args;
         int debugMode;
-        const char* handFile;      // nullptr: none
-        const char* directoryAt;   // a folder where a file should be created
+        const char* handFile;     // nullptr: none
+        const char* directoryAt;  // a folder where a file should be created
         int status;
-        std::string text;          // after "Error: "; "*" stands for the program folder
+        std::string text;  // after "Error: "; "*" stands for the program folder
         bool inFirstResultFile;
     };
     const Case cases[] = {
@@ -200,8 +201,8 @@ TEST(ClosedRoomLoop, StopFlagBeforeTheFirstDeal) {
         ASSERT_EQ(Auto.Status, AutoReady);
         AutoTimerTick();
         if (debugMode == 0) {
-            EXPECT_EQ(f.Files(), (std::vector<std::string>{"AUTORSLT.B1", "CLOSED.HND", "CLOSED.REC", "TW.INI",
-                                                          "autostop.flg"}));
+            EXPECT_EQ(f.Files(),
+                      (std::vector<std::string>{"AUTORSLT.B1", "CLOSED.HND", "CLOSED.REC", "TW.INI", "autostop.flg"}));
             EXPECT_EQ(f.dir.Read("AUTORSLT.B1"), "");
             EXPECT_EQ(f.dir.Read("CLOSED.REC"), "");
         } else {
@@ -318,17 +319,13 @@ void PlayClosedRoom(AutoFolder& f, const std::vector<HandFileDeal>& deals, const
     SetPumpMessagesHook(nullptr);
 }
 
-std::vector<HandFileDeal> ShuffledDeals(int n) {
-    std::vector<HandFileDeal> deals;
-    for (int i = 0; i < n; ++i) deals.push_back(twtest::ShuffledDeal(100 + i, i + 1, i % 4));
-    return deals;
-}
+std::vector<HandFileDeal> ShuffledDeals(int n) { return twtest::PlayedDeals(n, 100); }
 
-#define REQUIRE_ENGINE_CHOICE()                                                    \
-    do {                                                                           \
-        if (!twtest::EngineChoosesCards()) {                                       \
-            GTEST_SKIP() << "the engine does not choose cards yet";                \
-        }                                                                          \
+#define REQUIRE_ENGINE_CHOICE()                                     \
+    do {                                                            \
+        if (!twtest::EngineChoosesCards()) {                        \
+            GTEST_SKIP() << "the engine does not choose cards yet"; \
+        }                                                           \
     } while (0)
 
 }  // namespace

@@ -28,6 +28,26 @@ inline tw::HandFileDeal ShuffledDeal(std::uint32_t seed, int number, int dealer)
     return d;
 }
 
+// Whether the two sides hold the same high-card points (the deal is passed out).
+inline bool EqualSides(const tw::HandFileDeal& d) {
+    int side[2] = {};
+    for (int s = 0; s < 4; ++s)
+        for (int u = 0; u < 4; ++u)
+            for (int r = tw::RankAce; r <= tw::RankJack; ++r)
+                if (d.Masks[s][u] & (1u << r)) side[tw::Partnership(s)] += tw::RankHcp(r);
+    return side[0] == side[1];
+}
+
+// n shuffled deals numbered 1..n, none of them passed out.
+inline std::vector<tw::HandFileDeal> PlayedDeals(int n, std::uint32_t seed) {
+    std::vector<tw::HandFileDeal> deals;
+    while (static_cast<int>(deals.size()) < n) {
+        const tw::HandFileDeal d = ShuffledDeal(seed++, static_cast<int>(deals.size()) + 1, deals.size() % 4);
+        if (!EqualSides(d)) deals.push_back(d);
+    }
+    return deals;
+}
+
 // Each seat holds one whole suit: 10 points a seat, so the deal is passed out.
 inline tw::HandFileDeal SuitPerSeatDeal(int number, int dealer, int rotate = 0) {
     tw::HandFileDeal d;
@@ -49,10 +69,10 @@ inline tw::HandFileDeal EastWestNotrumpDeal(int number) {
     };
     // [seat][clubs, diamonds, hearts, spades]
     const char* hands[4][4] = {
-        {"QJT", "QJT", "QJT", "JT98"},    // North
-        {"987", "987", "9876", "765"},    // South
-        {"432", "AK2", "AK2", "AKQ2"},    // East
-        {"AK65", "6543", "543", "43"},    // West
+        {"QJT", "QJT", "QJT", "JT98"},  // North
+        {"987", "987", "9876", "765"},  // South
+        {"432", "AK2", "AK2", "AKQ2"},  // East
+        {"AK65", "6543", "543", "43"},  // West
     };
     for (int s = 0; s < 4; ++s)
         for (int u = 0; u < 4; ++u) d.Masks[s][u] = m(hands[s][u]);

@@ -1,5 +1,7 @@
 // twauto as a program: the real binary started headless in a copy of the runnable tree, and
 // its window built in this process.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -9,7 +11,6 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "autoplayer/UnitAuto.h"
 #include "autoplayer/autoplayer.h"
@@ -40,11 +41,7 @@ std::vector<HandFileDeal> PassedOutDeals(int n) {
     return deals;
 }
 
-std::vector<HandFileDeal> ShuffledDeals(int n) {
-    std::vector<HandFileDeal> deals;
-    for (int i = 0; i < n; ++i) deals.push_back(twtest::ShuffledDeal(200 + i, i + 1, i % 4));
-    return deals;
-}
+std::vector<HandFileDeal> ShuffledDeals(int n) { return twtest::PlayedDeals(n, 200); }
 
 int CountRecords(const std::string& text) {
     int n = 0;
@@ -70,7 +67,9 @@ struct RunTree {
             process.waitForFinished(5000);
         }
     }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(bin + name, std::ios::binary) << text; }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(bin + name, std::ios::binary) << text;
+    }
     std::string Read(const std::string& name) const { return twtest::ReadFileBytes(bin + name); }
     bool Exists(const std::string& name) const { return fs::exists(bin + name); }
     std::vector<std::string> Files() const {
@@ -102,11 +101,11 @@ struct RunTree {
 
 const QStringList Args311 = {"3", "1", "1"};
 
-#define REQUIRE_ENGINE_CHOICE()                                                    \
-    do {                                                                           \
-        if (!twtest::EngineChoosesCards()) {                                       \
-            GTEST_SKIP() << "the engine does not choose cards yet";                \
-        }                                                                          \
+#define REQUIRE_ENGINE_CHOICE()                                     \
+    do {                                                            \
+        if (!twtest::EngineChoosesCards()) {                        \
+            GTEST_SKIP() << "the engine does not choose cards yet"; \
+        }                                                           \
     } while (0)
 
 }  // namespace
@@ -176,7 +175,7 @@ TEST(TwautoProgram, PassedOutDealsAndTheEndOfTheRun) {
     }
     EXPECT_EQ(t.Read("CLOSED.REC"), all);
     EXPECT_EQ(t.Files(), (std::vector<std::string>{"AUTORSLT.B1", "AUTORSLT.B2", "AUTORSLT.B3", "CLOSED.HND",
-                                                  "CLOSED.REC", "TW.INI", "twauto"}));
+                                                   "CLOSED.REC", "TW.INI", "twauto"}));
 }
 
 TEST(TwautoProgram, StopFlagAtStart) {

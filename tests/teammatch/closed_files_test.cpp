@@ -1,10 +1,11 @@
+#include "teammatch/closed_files.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "autoplayer/closed_room_fixture.h"
 #include "support/temp_dir.h"
-#include "teammatch/closed_files.h"
 
 using namespace tw;
 using twtest::TempDir;
@@ -65,19 +66,21 @@ TEST(ClosedDeals, AcceptedVariants) {
     const GoodCase cases[] = {
         {"as written", base, 1, 1, North},
         {"lower case", Replace(base, "AKQJT98765432", "akqjt98765432"), 1, 1, North},
-        {"LF line ends", [&] {
+        {"LF line ends",
+         [&] {
              std::string s = base;
              for (std::size_t at; (at = s.find("\r\n")) != std::string::npos;) s.erase(at, 1);
              return s;
-         }(), 1, 1, North},
+         }(),
+         1, 1, North},
         {"byte-order mark", "\xEF\xBB\xBF" + base, 1, 1, North},
         {"tabs", Replace(base, SpadesLine, "\tAKQJT98765432\t-\t\t-\t\t-"), 1, 1, North},
         {"ten as 10 fills 14 columns", Replace(base, SpadesLine, all10), 1, 1, North},
         {"number with a leading zero", Replace(base, Header, "        01              N"), 1, 1, North},
         {"number 64, dealer in lower case", Replace(base, Header, "        64              w"), 1, 64, West},
         {"blank dealer", Replace(base, Header, "         1               "), 1, 1, 4},
-        {"comment before and between", "       * note\r\n" + Replace(base, SpadesLine, SpadesLine + "\r\n       *x"),
-         1, 1, North},
+        {"comment before and between", "       * note\r\n" + Replace(base, SpadesLine, SpadesLine + "\r\n       *x"), 1,
+         1, North},
         {"no deal at all", "\r\n       *\r\n   \r\n", 0, 0, 0},
         {"empty file", "", 0, 0, 0},
     };
@@ -107,7 +110,8 @@ TEST(ClosedDeals, EveryViolationIsAFormatError) {
         {"dealer X", Replace(base, Header, "         1              X")},
         {"not a card", Replace(base, "AKQJT98765432   -", "AKQJT9876543X   -")},
         {"card twice in a holding", Replace(base, "AKQJT98765432   -", "AKQJT98765422   -")},
-        {"card in two holdings", Replace(base, heartsLine, "        2               -               AKQJT98765432   -")},
+        {"card in two holdings",
+         Replace(base, heartsLine, "        2               -               AKQJT98765432   -")},
         {"card missing from the suit", Replace(base, "AKQJT98765432   -", "AKQJT9876543    -")},
         {"a seat of 12 cards", Replace(base, "AKQJT98765432   -", "AKQJT9876543    2")},
         {"1 without 0", Replace(base, "AKQJT98765432   -", "AKQJ198765432   -")},
@@ -129,10 +133,8 @@ TEST(ClosedDeals, MissingFileIsNotFound) {
 
 TEST(ResultLine, Layout) {
     const std::pair<ClosedResult, std::string> cases[] = {
-        {{"3N  ", South, 4, 430}, "3N   1  4   430"},
-        {{"P.O.", DeclarerPassedOut, 0, 0}, "P.O. 5  0     0"},
-        {{"4S  ", West, -2, 100}, "4S   3 -2   100"},
-        {{"3N  ", East, 3, -600}, "3N   2  3  -600"},
+        {{"3N  ", South, 4, 430}, "3N   1  4   430"},     {{"P.O.", DeclarerPassedOut, 0, 0}, "P.O. 5  0     0"},
+        {{"4S  ", West, -2, 100}, "4S   3 -2   100"},     {{"3N  ", East, 3, -600}, "3N   2  3  -600"},
         {{"7N  ", North, -13, -1300}, "7N   0-13 -1300"},
     };
     for (const auto& [result, text] : cases) {
@@ -147,9 +149,9 @@ TEST(ResultLine, Layout) {
 }
 
 TEST(ResultLine, LinesNotWrittenByTheAutoPlayerAreRefused) {
-    for (const char* line : {"", "3N   1", "3N   1  4", "3N   1  4   4x0", "8N   1  4   430", "3Z   1  4   430",
-                             "3NX  1  4   430", "3N   5  4   430", "P.O. 1  0     0", "    4  0     0",
-                             "3N   1 +4   430"}) {
+    for (const char* line :
+         {"", "3N   1", "3N   1  4", "3N   1  4   4x0", "8N   1  4   430", "3Z   1  4   430", "3NX  1  4   430",
+          "3N   5  4   430", "P.O. 1  0     0", "    4  0     0", "3N   1 +4   430"}) {
         ClosedResult r;
         EXPECT_FALSE(ParseResultLine(line, r)) << '"' << line << '"';
     }
@@ -221,7 +223,8 @@ DealRecord SampleRecords() {
     r.Contract[1] = "P.O.", r.Declarer[1] = DeclarerPassedOut;
     r.ClosedContract[1] = "P.O.", r.ClosedDeclarer[1] = DeclarerPassedOut;
     r.ClosedContract[2] = "7N  ", r.ClosedDeclarer[2] = West, r.ClosedResult[2] = -11, r.ClosedScore[2] = 1100;
-    for (int i = 3; i < 8; ++i) r.ClosedContract[i] = "1N  ", r.ClosedDeclarer[i] = East, r.ClosedResult[i] = 1, r.ClosedScore[i] = -90;
+    for (int i = 3; i < 8; ++i)
+        r.ClosedContract[i] = "1N  ", r.ClosedDeclarer[i] = East, r.ClosedResult[i] = 1, r.ClosedScore[i] = -90;
     return r;
 }
 

@@ -1,3 +1,5 @@
+#include "teammatch/closed_record.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,7 +8,6 @@
 #include "model/cards.h"
 #include "model/notation.h"
 #include "model/utf8.h"
-#include "teammatch/closed_record.h"
 
 using namespace tw;
 
@@ -88,8 +89,8 @@ TEST(ClosedHandRecord, FrenchNotation) {
     EXPECT_EQ(Utf8Mid(l[4], 53, 5), "3SA  ");
     EXPECT_EQ(Utf8Mid(l[5], 0, 16), " Dealer Ouest   ");
     EXPECT_EQ(Utf8Mid(l[5], 53, 18), "Sud      NS    430");
-    EXPECT_EQ(Utf8Mid(l[7], 16, 16), "P -             ");            // North's spades (pique)
-    EXPECT_EQ(Utf8Mid(l[8], 16, 16), "C ARDVX98765432 ");            // hearts (coeur)
+    EXPECT_EQ(Utf8Mid(l[7], 16, 16), "P -             ");  // North's spades (pique)
+    EXPECT_EQ(Utf8Mid(l[8], 16, 16), "C ARDVX98765432 ");  // hearts (coeur)
     EXPECT_EQ(Utf8Mid(l[7], 43), "S   O   N   E      S   O   N   E  Win");
     EXPECT_EQ(Utf8Mid(l[8], 61), "*PA  KA  CA  TA   S");
     EXPECT_EQ(Utf8Mid(l[12], 61), "*PX  KX  CX  TX   S");
@@ -98,9 +99,8 @@ TEST(ClosedHandRecord, FrenchNotation) {
 
 TEST(ClosedHandRecord, ContractTexts) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"3N  ", 0, "3N   "}, {"4S  ", 0, "4S   "}, {"P.O.", 0, "P.O. "}, {"P.O.", 1, "Passe"},
-        {"P.O.", 10, "Pass "},  {"6N  ", 5, "6ST  "}, {"2H  ", 3, "2H   "}, {"5D  ", 6, "5R   "},
-        {"7N  ", 6, "7ut  "},
+        {"3N  ", 0, "3N   "}, {"4S  ", 0, "4S   "}, {"P.O.", 0, "P.O. "}, {"P.O.", 1, "Passe"}, {"P.O.", 10, "Pass "},
+        {"6N  ", 5, "6ST  "}, {"2H  ", 3, "2H   "}, {"5D  ", 6, "5R   "}, {"7N  ", 6, "7ut  "},
     };
     for (const auto& [contract, symbolNo, text] : cases) EXPECT_EQ(RecordContractText(contract, symbolNo), text);
 }
@@ -135,8 +135,12 @@ TEST(ClosedHandRecord, PassedOutHasNoPlay) {
 
 TEST(ClosedHandRecord, DateTextSpacing) {
     const std::string head = " Lumen Tarnwick  Auto Player   1.00  (Closed Room) ";
-    for (const auto& [date, spaces] : {std::pair<std::string, int>{"1", 25}, {"12", 25}, {"123", 24},
-                                       {std::string(26, 'x'), 1}, {std::string(27, 'x'), 0}, {std::string(40, 'x'), 0}}) {
+    for (const auto& [date, spaces] : {std::pair<std::string, int>{"1", 25},
+                                       {"12", 25},
+                                       {"123", 24},
+                                       {std::string(26, 'x'), 1},
+                                       {std::string(27, 'x'), 0},
+                                       {std::string(40, 'x'), 0}}) {
         ClosedHandRecordData d = PlayedDeal(0);
         d.DateTime = date;
         EXPECT_EQ(Lines(d)[1], head + std::string(spaces, ' ') + date);
