@@ -649,7 +649,8 @@ void TFormMain::ExitCmdClick() {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-    if (!tw::CloseProgram()) {
+    // Not while the engine lets window messages run in the middle of a card.
+    if (tw::Game.BusyFlag || !tw::CloseProgram()) {
         event->ignore();
         return;
     }

@@ -58,7 +58,7 @@ struct ShootingUi : twtest::ScriptedUi {
 
 TEST(Screenshots, LargeTable) {
     twtest::TempDir dir;
-    const std::string bin = twtest::MakeRunTree(dir, "ShowHCPMode=1\r\n");
+    const std::string bin = twtest::MakeRunTree(dir, "ShowHCPMode=1\r\nPlayLevel=1\r\n");
     ShootingUi ui;
     TarnwickRun run = RunTarnwick(bin, &ui, false);
     ASSERT_NE(run.Form, nullptr);
@@ -74,18 +74,18 @@ TEST(Screenshots, LargeTable) {
     CurrentRestrictions = DefaultRestrictions();
     GenerateDeals(8, 1234, 5678, 1);
     StartSessionOfDeals(8);
-    // A deal South declares: the user (South) names the contract.
-    int deal = 1;
-    for (int p = 1; p <= 8; ++p) {
-        int vulnerability = 0, dealer = North;
-        Hands hands;
-        LoadDeal(p, vulnerability, dealer, hands);
-        if (ChooseComputerContract(hands, dealer).Declarer == South) {
-            deal = p;
-            break;
+    // The first deal that seat declares.
+    auto dealDeclaredBy = [](int seat) {
+        for (int p = 1; p <= 8; ++p) {
+            int vulnerability = 0, dealer = North;
+            Hands hands;
+            LoadDeal(p, vulnerability, dealer, hands);
+            if (ChooseComputerContract(hands, dealer).Declarer == seat) return p;
         }
-    }
-    Game.DealPosition = deal - 1;
+        return 1;
+    };
+    // South declares: the user names the contract.
+    Game.DealPosition = dealDeclaredBy(South) - 1;
     f.AuctionStartBtnClick();
     ASSERT_FALSE(ui.Dialog.isNull());
     EXPECT_TRUE(ui.Dialog.save(ShotPath("contract_dialog.png")));
@@ -93,33 +93,30 @@ TEST(Screenshots, LargeTable) {
     EXPECT_EQ(started.size(), QSize(892, 666 + f.menuBar()->height()));
     EXPECT_TRUE(started.save(ShotPath("table_start_game.png")));
 
-    // The play with the user at every seat.
-    Opt.PlayerMode = ModeMulti;
-    for (int& flag : Opt.ControlFlags) flag = 1;
-    f.RebidCmdClick();
-    // Two tricks and two cards of the third.
+    // West declares, the user defends as South: the user follows to a trick.
+    Game.DealPosition = dealDeclaredBy(West) - 1;
+    f.AuctionStartBtnClick();
     f.PlayStartBtnClick();
+    // One thing at a time: a timer tick, a click at the end of a trick, or the user's card.
     auto step = [&] {
-        for (int i = 0; i < 50 && f.Timer1->isActive(); ++i) QTest::qWait(5);
-        if (Game.WaitingEndOfTrick) f.FormClick();
+        if (f.Timer1->isActive()) {
+            QTest::qWait(2);
+        } else if (Game.WaitingEndOfTrick) {
+            f.FormClick();
+        } else if (Game.NextToAct == UserToAct && Flow.View.SelectMark) {
+            const HandLayout h = LayoutOfPosition(Flow.View.SelectPos);
+            emit f.Image[h.Spot[Flow.View.SelectIndex].Card]->clicked();
+        }
     };
-    auto playMarked = [&] {
-        const HandLayout h = LayoutOfPosition(Flow.View.SelectPos);
-        emit f.Image[h.Spot[Flow.View.SelectIndex].Card]->clicked();
+    auto userFollows = [] {
+        return Game.TrickNo >= 3 && Game.TrickPos > 1 && Game.NextToAct == UserToAct && !Flow.TimerArmed;
     };
-    for (int card = 0; card < 10; ++card) {
-        step();
-        if (Game.NextToAct == UserToAct && Flow.View.SelectMark) playMarked();
-        step();
-    }
-    for (int i = 0; i < 50 && f.Timer1->isActive(); ++i) QTest::qWait(5);
+    for (int guard = 0; guard < 5000 && !userFollows(); ++guard) step();
+    ASSERT_TRUE(userFollows());
     EXPECT_TRUE(f.grab().toImage().save(ShotPath("table_mid_trick.png")));
 
     // To the end of the deal.
-    for (int guard = 0; guard < 300 && !f.FormSc->isVisible(); ++guard) {
-        step();
-        if (Game.NextToAct == UserToAct && Flow.View.SelectMark) playMarked();
-    }
+    for (int guard = 0; guard < 10000 && !f.FormSc->isVisible(); ++guard) step();
     ASSERT_TRUE(f.FormSc->isVisible());
     const QImage end = Compose(&f, f.FormSc, QPoint(122, 105 + f.menuBar()->height()));
     EXPECT_TRUE(end.save(ShotPath("table_end_of_deal.png")));
