@@ -481,8 +481,10 @@ Decision ChooseCard() {
         ++s.Done;
         // 6.5 and 6.6
         CountSample(s, Output);
-        // 6.7 The node budget of the level.
-        const std::uint32_t nodes = endgame ? SearchStats.EndGameNodes : SearchStats.MiddleGameNodes;
+        // 6.7 The node budget of the level. In the end game it counts every search node: the
+        // end-game counter sees only the nodes two tricks from the end, a quarter of the work,
+        // and would let one decision run for many seconds.
+        const std::uint64_t nodes = endgame ? SearchStats.Nodes : SearchStats.MiddleGameNodes;
         if (s.Done >= 20 && nodes / 1024 > budget) {
             report.End = SamplingEnd::NodeBudget;
             break;

@@ -8,6 +8,7 @@
 #include "engine/decision.h"
 #include "engine/engine_state.h"
 #include "engine/search.h"
+#include "engine/tables.h"
 
 namespace tw {
 
@@ -266,10 +267,12 @@ void PlayCard(Hands& tableHands, CardName& card, int mode, int& seatToPlay, int&
     // Start of the call: fresh search counters, the tables of the coming search, the random
     // generator, and the position after the opening lead.
     SearchStats = SearchCounters{};
+    // The end game clears only the tables this call can reach: a search from here completes
+    // its first trick with at most TricksLeft tricks to go.
     if (t.TricksLeft > e.Level.EndgameThreshold)
         ClearMiddleGameTables();
     else
-        ClearEndgameTables();
+        ClearEndgameTablesUpTo(t.TricksLeft);
     ResetEngineRandom();
     if (t.TricksLeft == 12 && t.Position == 1 && !e.History.HaveAfterLead) {
         e.History.AfterLead = e.Pos;
