@@ -497,9 +497,12 @@ void TFormMain::Render() {
         const tw::Point at = DealerSidePos[ViewTable[Opt.YourSeat][v.DealerSideSeat]];
         DealerSide->move(at.X, at.Y);
     }
-    for (int p = 0; p < 4; ++p)
-        SideLabel[p]->setStyleSheet(v.DealerSide && ViewTable[Opt.YourSeat][v.DealerSideSeat] == p ? "color: black;"
-                                                                                                   : "color: white;");
+    // The letter on the yellow square is black, the others white.
+    const int marked = v.DealerSide ? ViewTable[Opt.YourSeat][v.DealerSideSeat] : -1;
+    for (int p = 0; p < 4; ++p) {
+        const QString style = p == marked ? "color: black;" : "color: white;";
+        if (SideLabel[p]->styleSheet() != style) SideLabel[p]->setStyleSheet(style);
+    }
 
     RenderHands();
 
