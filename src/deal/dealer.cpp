@@ -210,15 +210,19 @@ bool SortByDistinctKeys(const std::int16_t (&key)[56], std::uint32_t (&entry)[52
     alignas(16) std::int16_t rank[56];
 #if defined(__SSE2__)
     // Lane i of acc[v] counts the keys below key[8v + i], one broadcast key at a time.
+    // (Unrolled, so that keys and counts stay in registers.)
     __m128i vk[7], acc[7];
+#pragma GCC unroll 7
     for (int v = 0; v < 7; ++v) {
         vk[v] = _mm_load_si128(reinterpret_cast<const __m128i*>(key + 8 * v));
         acc[v] = _mm_setzero_si128();
     }
     for (int j = 0; j < 52; ++j) {
-        const __m128i kj = _mm_set1_epi16(key[j]);
+        const __m128i kj = _mm_shuffle_epi32(_mm_shufflelo_epi16(_mm_cvtsi32_si128(key[j]), 0), 0);
+#pragma GCC unroll 7
         for (int v = 0; v < 7; ++v) acc[v] = _mm_sub_epi16(acc[v], _mm_cmpgt_epi16(vk[v], kj));
     }
+#pragma GCC unroll 7
     for (int v = 0; v < 7; ++v) _mm_store_si128(reinterpret_cast<__m128i*>(rank + 8 * v), acc[v]);
 #else
     for (int i = 0; i < 52; ++i) {
@@ -243,81 +247,208 @@ inline bool NothingNeeded(const DealerState& d) {
 }
 
 #if defined(__SSE2__)
-// The seat choice with the four seats in the lanes of one vector (North, South, East, West):
-// the same rules and scores as the plain version below.
+// The placement passes with the four seats in the lanes of vectors (North, South, East, West):
+// the same rules and scores as ChooseSeat below. The per-seat counters stay in registers (the
+// lengths by suit on the stack) for the whole pass; DealerState gets them back at the end and
+// around the rare calls of the plain routines.
 inline __m128i Load4(const int* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void Store4(int* p, __m128i x) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), x); }
 
-// The largest lane of values from -1 to 32767.
-inline int LaneMax(__m128i x) {
+// The largest lane in every lane, for values from -1 to 32767 (compared as 16-bit halves).
+inline __m128i LaneMax(__m128i x) {
     x = _mm_max_epi16(x, _mm_shuffle_epi32(x, _MM_SHUFFLE(1, 0, 3, 2)));
-    x = _mm_max_epi16(x, _mm_shuffle_epi32(x, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_max_epi16(x, _mm_shuffle_epi32(x, _MM_SHUFFLE(2, 3, 0, 1)));
+}
+
+// The sum of the four lanes.
+inline int LaneSum(__m128i x) {
+    x = _mm_add_epi32(x, _mm_shuffle_epi32(x, _MM_SHUFFLE(1, 0, 3, 2)));
+    x = _mm_add_epi32(x, _mm_shuffle_epi32(x, _MM_SHUFFLE(2, 3, 0, 1)));
     return _mm_cvtsi128_si32(x);
 }
 
-[[gnu::always_inline]] inline void ChooseSeatVector(DealerState& d, int p, int u, int v, std::uint8_t known) {
-    const __m128i zero = _mm_setzero_si128();
-    __m128i cls;
-    if (NothingNeeded(d)) {
-        std::uint32_t voids;
-        std::memcpy(&voids, d.VoidFlags[u], sizeof voids);
-        const __m128i voidLanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(voids)), zero), zero);
-        const __m128i ok = _mm_and_si128(_mm_cmpgt_epi32(_mm_set1_epi32(d.HandSize), Load4(d.HandCount)),
-                                         _mm_cmpeq_epi32(voidLanes, zero));
-        const __m128i excluded = _mm_and_si128(_mm_set1_epi32(known), _mm_setr_epi32(8, 16, 32, 64));
-        __m128i undesirable = _mm_cmpgt_epi32(_mm_set1_epi32(v), Load4(d.HcpAllow));
-        undesirable = _mm_or_si128(undesirable, _mm_cmpeq_epi32(Load4(d.LengthAllow[u]), zero));
-        undesirable = _mm_or_si128(undesirable, _mm_cmpgt_epi32(excluded, zero));
-        cls = _mm_and_si128(ok, _mm_sub_epi32(_mm_set1_epi32(2), _mm_and_si128(undesirable, _mm_set1_epi32(1))));
-    } else {
-        alignas(16) int c[4];
-        SeatClasses(d, u, v, known, c);
-        cls = _mm_load_si128(reinterpret_cast<const __m128i*>(c));
-    }
-    const int top = LaneMax(cls);
-    if (top == 0) {
-        d.StrainCount += 8;
-        ForcePlace(d, p);
-        return;
-    }
-    if (top == 1) d.StrainCount += 2;
+// Lanes of values from -32768 to 32767 below 0 become 0.
+inline __m128i FloorZero(__m128i x) { return _mm_max_epi16(x, _mm_setzero_si128()); }
 
-    const unsigned w = d.R[d.NextWord];
-    if (d.NextWord < 103) ++d.NextWord;  // at most 52 choices: never runs out
-    const int q = d.SuitLeft[u] / 4;
-    const int h = d.PointsLeft / 4 + 3;
-    // (w >> s) & 15 in lane s: w << (3 - s) in 16 bits, then >> 3.
-    __m128i bits = _mm_mullo_epi16(_mm_set1_epi16(static_cast<short>(w)), _mm_setr_epi16(8, 4, 2, 1, 0, 0, 0, 0));
-    bits = _mm_unpacklo_epi16(_mm_and_si128(_mm_srli_epi16(bits, 3), _mm_set1_epi16(15)), zero);
-    const __m128i moreNeeded = _mm_cmpgt_epi32(Load4(d.LengthNeed[u]), _mm_set1_epi32(q));
-    const __m128i littleAllowed = _mm_cmplt_epi32(Load4(d.LengthAllow[u]), _mm_set1_epi32(q + 1));
-    const __m128i lengthTerm = _mm_or_si128(_mm_and_si128(moreNeeded, _mm_set1_epi32(4)),
-                                            _mm_andnot_si128(moreNeeded, _mm_and_si128(littleAllowed, _mm_set1_epi32(-4))));
-    const __m128i pointsNeeded = _mm_cmpgt_epi32(Load4(d.HcpNeed), _mm_set1_epi32(h));
-    const __m128i fewPoints = _mm_cmplt_epi32(Load4(d.HcpAllow), _mm_set1_epi32(h - 3));
-    const __m128i pointsTerm = _mm_or_si128(_mm_and_si128(pointsNeeded, _mm_set1_epi32(2)),
-                                            _mm_andnot_si128(pointsNeeded, _mm_and_si128(fewPoints, _mm_set1_epi32(-2))));
-    const __m128i score = _mm_add_epi32(_mm_add_epi32(bits, _mm_set1_epi32(16)), _mm_add_epi32(lengthTerm, pointsTerm));
-    // Ties go to the later seat of the order West, East, South, North: its place k in that
-    // order breaks them.
-    __m128i keyed = _mm_or_si128(_mm_slli_epi32(score, 2), _mm_setr_epi32(3, 2, 1, 0));
-    const __m128i chosen = _mm_cmpeq_epi32(cls, _mm_set1_epi32(top));
-    keyed = _mm_or_si128(_mm_and_si128(chosen, keyed), _mm_andnot_si128(chosen, _mm_set1_epi32(-1)));
-    Place(d, p, ChoiceOrder[LaneMax(keyed) & 3]);
+// c with the lanes of mask m set to k.
+inline __m128i Blend(__m128i m, int k, __m128i c) {
+    return _mm_or_si128(_mm_and_si128(m, _mm_set1_epi32(k)), _mm_andnot_si128(m, c));
+}
+
+// The lanes of the seats void in suit u.
+inline __m128i VoidLanes(const DealerState& d, int u) {
+    std::uint32_t voids;
+    std::memcpy(&voids, d.VoidFlags[u], sizeof voids);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(voids));
+    return _mm_cmpgt_epi32(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero), zero);
+}
+
+// SeatClasses on the lanes: every rule, from the last to the first, each overriding.
+[[gnu::noinline]] __m128i SeatClassesLanes(const DealerState& d, __m128i held, __m128i hcpNeed, __m128i hcpAllow,
+                                           const __m128i (&lengthNeed)[4], __m128i lengthAllow, int u, int v,
+                                           std::uint8_t known) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi32(1);
+    const int left = d.PointsLeft, suitLeft = d.SuitLeft[u];
+    const __m128i need = lengthNeed[u];
+    const __m128i seatNeed = _mm_add_epi32(_mm_add_epi32(lengthNeed[0], lengthNeed[1]),
+                                           _mm_add_epi32(lengthNeed[2], lengthNeed[3]));
+    __m128i c = Blend(_mm_cmpgt_epi32(_mm_add_epi32(_mm_add_epi32(seatNeed, one), held), _mm_set1_epi32(d.HandSize)),
+                      1, _mm_set1_epi32(2));
+    if (LaneSum(need) + 1 > suitLeft) c = one;
+    c = Blend(_mm_cmpgt_epi32(need, zero), 2, c);
+    c = Blend(_mm_cmpgt_epi32(_mm_add_epi32(need, one), _mm_set1_epi32(suitLeft)), 3, c);
+    c = Blend(_mm_cmpeq_epi32(lengthAllow, zero), 1, c);
+    if (v > 0) {
+        const __m128i value = _mm_set1_epi32(v);
+        const __m128i others = _mm_sub_epi32(_mm_set1_epi32(LaneSum(hcpNeed) + v), hcpNeed);
+        c = Blend(_mm_and_si128(_mm_cmplt_epi32(hcpNeed, value), _mm_cmpgt_epi32(others, _mm_set1_epi32(left))), 1, c);
+        c = Blend(_mm_cmpgt_epi32(_mm_add_epi32(hcpNeed, value), _mm_set1_epi32(left)), 3, c);
+        c = Blend(_mm_cmpgt_epi32(value, hcpAllow), 1, c);
+    }
+    const __m128i excluded = _mm_and_si128(_mm_set1_epi32(known), _mm_setr_epi32(8, 16, 32, 64));
+    c = Blend(_mm_cmpgt_epi32(excluded, zero), 1, c);
+    const __m128i impossible = _mm_or_si128(_mm_cmpgt_epi32(held, _mm_set1_epi32(d.HandSize - 1)), VoidLanes(d, u));
+    return _mm_andnot_si128(impossible, c);
+}
+
+void PlacementPassesLanes(DealerState& d, const std::uint8_t (&possible)[52], bool anyLimited, bool voidsOrExclusions) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i held, hcpNeed, hcpAllow;
+    __m128i lengthNeed[4], lengthAllow[4];  // by suit
+    int count[4];                           // the same as held, for the placement of the cards
+    bool needs;                             // some seat still needs points or cards of a suit
+
+    auto anyNeeds = [&]() [[gnu::always_inline]] {
+        const __m128i all = _mm_or_si128(_mm_or_si128(hcpNeed, _mm_or_si128(lengthNeed[0], lengthNeed[1])),
+                                         _mm_or_si128(lengthNeed[2], lengthNeed[3]));
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(all, zero)) != 0xFFFF;
+    };
+    auto load = [&]() [[gnu::always_inline]] {
+        held = Load4(d.HandCount);
+        hcpNeed = Load4(d.HcpNeed);
+        hcpAllow = Load4(d.HcpAllow);
+        for (int u = 0; u < 4; ++u) {
+            lengthNeed[u] = Load4(d.LengthNeed[u]);
+            lengthAllow[u] = Load4(d.LengthAllow[u]);
+        }
+        std::memcpy(count, d.HandCount, sizeof count);
+        needs = anyNeeds();
+    };
+    auto store = [&]() [[gnu::always_inline]] {
+        Store4(d.HandCount, held);
+        Store4(d.HcpNeed, hcpNeed);
+        Store4(d.HcpAllow, hcpAllow);
+        d.HcpNeedSum = LaneSum(hcpNeed);
+        d.HcpAllowSum = LaneSum(hcpAllow);
+        for (int u = 0; u < 4; ++u) {
+            Store4(d.LengthNeed[u], lengthNeed[u]);
+            Store4(d.LengthAllow[u], lengthAllow[u]);
+            d.LengthNeedSum[u] = LaneSum(lengthNeed[u]);
+            d.LengthAllowSum[u] = LaneSum(lengthAllow[u]);
+        }
+    };
+    // Places the card at list position p on seat s, whose lane is all ones in lane (the room
+    // was checked by the choice).
+    auto place = [&](int p, int s, __m128i lane) [[gnu::always_inline]] {
+        const CardCode c = d.CardList[p];
+        const int u = CodeSuit(c), v = CodeHcp(c);
+        const __m128i one = _mm_srli_epi32(lane, 31);
+        d.Hand[s][count[s]++] = c & ~CardPlacedBit;
+        d.CardList[p] = c | CardPlacedBit;
+        held = _mm_add_epi32(held, one);
+        d.PointsLeft -= v;
+        if (v) {
+            const __m128i value = _mm_and_si128(lane, _mm_set1_epi32(v));
+            hcpNeed = FloorZero(_mm_sub_epi32(hcpNeed, value));
+            hcpAllow = FloorZero(_mm_sub_epi32(hcpAllow, value));
+        }
+        --d.SuitLeft[u];
+        lengthNeed[u] = FloorZero(_mm_sub_epi32(lengthNeed[u], one));
+        lengthAllow[u] = FloorZero(_mm_sub_epi32(lengthAllow[u], one));
+        if (needs) needs = anyNeeds();  // needs only fall
+    };
+    auto choose = [&](int p) [[gnu::always_inline]] {
+        const CardCode c = d.CardList[p];
+        const int u = CodeSuit(c), v = CodeHcp(c);
+        const std::uint8_t known = d.KnownCards[CardIndexOf(c)];
+
+        // The seats' classes (0 impossible, 1 undesirable, 2 wanted, 3 urgent).
+        __m128i cls;
+        if (!needs) {
+            // Nothing is needed any more (always so without restrictions): of the rules only
+            // room, voids, exclusions and what a seat may still take can apply.
+            __m128i ok = _mm_cmpgt_epi32(_mm_set1_epi32(d.HandSize), held);
+            __m128i undesirable = _mm_cmpgt_epi32(_mm_set1_epi32(v), hcpAllow);
+            undesirable = _mm_or_si128(undesirable, _mm_cmpeq_epi32(lengthAllow[u], zero));
+            if (voidsOrExclusions) {
+                ok = _mm_andnot_si128(VoidLanes(d, u), ok);
+                const __m128i excluded = _mm_and_si128(_mm_set1_epi32(known), _mm_setr_epi32(8, 16, 32, 64));
+                undesirable = _mm_or_si128(undesirable, _mm_cmpgt_epi32(excluded, zero));
+            }
+            cls = _mm_and_si128(ok, _mm_sub_epi32(_mm_set1_epi32(2), _mm_and_si128(undesirable, _mm_set1_epi32(1))));
+        } else {
+            cls = SeatClassesLanes(d, held, hcpNeed, hcpAllow, lengthNeed, lengthAllow[u], u, v, known);
+        }
+        const __m128i topLanes = LaneMax(cls);
+        const int top = _mm_cvtsi128_si32(topLanes);
+        if (top == 0) {
+            d.StrainCount += 8;
+            store();
+            ForcePlace(d, p);
+            load();
+            return;
+        }
+        if (top == 1) d.StrainCount += 2;
+
+        // The scores of the seats of that class.
+        const unsigned w = d.R[d.NextWord];
+        if (d.NextWord < 103) ++d.NextWord;  // at most 52 choices: never runs out
+        const int q = static_cast<int>(static_cast<unsigned>(d.SuitLeft[u]) >> 2);
+        const int h = static_cast<int>(static_cast<unsigned>(d.PointsLeft) >> 2) + 3;
+        // (w >> s) & 15 in lane s: w << (3 - s) in 16 bits, then >> 3.
+        const __m128i words = _mm_shufflelo_epi16(_mm_cvtsi32_si128(static_cast<int>(w)), 0);
+        __m128i bits = _mm_mullo_epi16(words, _mm_setr_epi16(8, 4, 2, 1, 0, 0, 0, 0));
+        bits = _mm_unpacklo_epi16(_mm_and_si128(_mm_srli_epi16(bits, 3), _mm_set1_epi16(15)), zero);
+        const __m128i moreNeeded = _mm_cmpgt_epi32(lengthNeed[u], _mm_set1_epi32(q));
+        const __m128i littleAllowed = _mm_cmplt_epi32(lengthAllow[u], _mm_set1_epi32(q + 1));
+        const __m128i lengthTerm =
+            _mm_or_si128(_mm_and_si128(moreNeeded, _mm_set1_epi32(4)),
+                         _mm_andnot_si128(moreNeeded, _mm_and_si128(littleAllowed, _mm_set1_epi32(-4))));
+        const __m128i pointsNeeded = _mm_cmpgt_epi32(hcpNeed, _mm_set1_epi32(h));
+        const __m128i fewPoints = _mm_cmplt_epi32(hcpAllow, _mm_set1_epi32(h - 3));
+        const __m128i pointsTerm =
+            _mm_or_si128(_mm_and_si128(pointsNeeded, _mm_set1_epi32(2)),
+                         _mm_andnot_si128(pointsNeeded, _mm_and_si128(fewPoints, _mm_set1_epi32(-2))));
+        const __m128i score =
+            _mm_add_epi32(_mm_add_epi32(bits, _mm_set1_epi32(16)), _mm_add_epi32(lengthTerm, pointsTerm));
+        // Ties go to the later seat of the order West, East, South, North: its place k in that
+        // order breaks them.
+        __m128i keyed = _mm_or_si128(_mm_slli_epi32(score, 2), _mm_setr_epi32(3, 2, 1, 0));
+        const __m128i chosen = _mm_cmpeq_epi32(cls, topLanes);
+        keyed = _mm_or_si128(_mm_and_si128(chosen, keyed), _mm_andnot_si128(chosen, _mm_set1_epi32(-1)));
+        const __m128i best = LaneMax(keyed);
+        place(p, ChoiceOrder[_mm_cvtsi128_si32(best) & 3], _mm_cmpeq_epi32(keyed, best));
+    };
+
+    load();
+    // Cards with two possible seats, then three, then all the rest (pass 0).
+    for (int pass : {2, 3, 0}) {
+        if (pass && !anyLimited) continue;
+        for (int p = 51; p >= 0; --p)
+            if (!(d.CardList[p] & CardPlacedBit) && (pass == 0 || possible[p] == pass)) choose(p);
+    }
+    store();
 }
 #endif
 
 // Chooses the seat for the card at list position p and places it there.
-[[gnu::always_inline]] inline void ChooseSeat(DealerState& d, int p) {
+void ChooseSeat(DealerState& d, int p) {
     CardCode c = d.CardList[p];
     int u = CodeSuit(c);
     int v = CodeHcp(c);
     std::uint8_t known = d.KnownCards[CardIndexOf(c)];
-#if defined(__SSE2__)
-    if (!detail::ScalarSeatChoice) {
-        ChooseSeatVector(d, p, u, v, known);
-        return;
-    }
-#endif
 
     int cls[4];
     if (NothingNeeded(d)) {
@@ -485,6 +616,12 @@ void DealOneAttempt() {
 
     // Step 6. Placement passes from the top of the list: cards with two possible seats, then
     // three, then all the rest.
+#if defined(__SSE2__)
+    if (!detail::ScalarSeatChoice) {
+        PlacementPassesLanes(d, possible, anyLimited, anyKnown != 0);
+        return;
+    }
+#endif
     if (anyLimited) {
         for (int want : {2, 3})
             for (int p = 51; p >= 0; --p)
@@ -500,30 +637,35 @@ void EvaluateHands() {
     std::memset(&st, 0, sizeof st);
     const int kqSuit = d.KingQueenSuit;
 
-    // Lengths, honours, points, aces and kings of the cards held.
-    RankMask held[4][4] = {};  // [suit][seat], absolute
+    // Lengths, honours, points, aces and kings of the cards held, from each holding's mask.
+    unsigned held[4][4] = {};  // [suit][seat], absolute
+    for (int s = 0; s < 4; ++s)
+        for (int i = 0; i < d.HandCount[s]; ++i) held[CodeSuit(d.Hand[s][i])][s] |= 1u << CodeRank(d.Hand[s][i]);
+    // Points of the ace, king, queen and jack bits of a holding.
+    static constexpr std::uint8_t TopPoints[16] = {0, 4, 3, 7, 2, 6, 5, 9, 1, 5, 4, 8, 3, 7, 6, 10};
     for (int s = 0; s < 4; ++s) {
-        int hcp = 0;
-        for (int i = 0; i < d.HandCount[s]; ++i) {
-            CardCode c = d.Hand[s][i];
-            int u = CodeSuit(c), r = CodeRank(c);
-            held[u][s] |= static_cast<RankMask>(1u << r);
-            ++st.Length[u][s];
-            if (r <= RankTen) ++st.Honours[u][s];
-            hcp += RankHcp(r);
-            if (r == RankAce) ++st.Aces[s];
-            if (r == RankKing) ++st.Kings[s];
-            if (u == kqSuit) {
-                if (r == RankKing) st.HasKing[s] = 1;
-                if (r == RankQueen) st.HasQueen[s] = 1;
-            }
+        int hcp = 0, aces = 0, kings = 0;
+        for (int u = 0; u < 4; ++u) {
+            const unsigned m = held[u][s];
+            st.Length[u][s] = static_cast<std::uint8_t>(__builtin_popcount(m));
+            st.Honours[u][s] = static_cast<std::uint8_t>(__builtin_popcount(m & 0x1F));
+            hcp += TopPoints[m & 0xF];
+            aces += m & 1;
+            kings += (m >> 1) & 1;
         }
         st.Hcp[s] = static_cast<std::uint8_t>(hcp);
+        st.Aces[s] = static_cast<std::uint8_t>(aces);
+        st.Kings[s] = static_cast<std::uint8_t>(kings);
+        if (kqSuit >= 0 && kqSuit < 4) {
+            st.HasKing[s] = static_cast<std::uint8_t>((held[kqSuit][s] >> RankKing) & 1);
+            st.HasQueen[s] = static_cast<std::uint8_t>((held[kqSuit][s] >> RankQueen) & 1);
+        }
     }
 
     // The hands as dealt: a seat holding fewer than 13 cards gets its played cards back.
     std::memcpy(st.DealtLength, st.Length, sizeof st.DealtLength);
-    for (int card = 0; card < 52; ++card) {
+    const bool fewer = d.HandCount[0] < 13 || d.HandCount[1] < 13 || d.HandCount[2] < 13 || d.HandCount[3] < 13;
+    for (int card = 0; card < 52 && fewer; ++card) {
         std::uint8_t known = d.KnownCards[card];
         if (!(known & KnownPlayedBit)) continue;
         int s = known & KnownSeatBits;
