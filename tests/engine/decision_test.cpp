@@ -19,6 +19,9 @@ namespace {
 // North-South hold 26 points; clubs 5-3 and spades 4-4.
 constexpr std::array<const char*, 4> Deal = {"AK72.Q84.K3.AJ64", "QJ54.A93.Q72.K85", "T83.KJT6.AJ95.Q3",
                                              "96.752.T864.T972"};
+// The same with North holding a singleton diamond and East a singleton club.
+constexpr std::array<const char*, 4> Singles = {"AK72.Q84.K.AJ643", "QJ54.A93.Q72.K85", "T83.KJT6.AJ953.Q",
+                                                "96.752.T864.T972"};
 
 class Decision : public EngineTest {
 protected:
@@ -56,6 +59,92 @@ TEST_F(Decision, TheEnginePlaysAWholeDealWithLegalCards) {
         EXPECT_LE(c.Claim + c.Concede, tricksLeft + 1) << i;
     }
     EXPECT_FALSE(Engine.PlayActive);
+}
+
+TEST_F(Decision, TheSamePositionAndKnowledgeGiveTheSameCard) {
+    StoreDeal(1, Deal);
+    Start(South, "4S  ");
+    std::vector<Chosen> first;
+    for (int i = 0; i < 9; ++i) first.push_back(Choose(2));
+    // The whole sequence again from the start of the play.
+    int leader = 0;
+    InitPlay(leader);
+    for (int i = 0; i < 9; ++i) {
+        const Chosen c = Choose(2);
+        EXPECT_EQ(c.Card, first[i].Card) << i;
+        EXPECT_EQ(c.Claim, first[i].Claim) << i;
+        EXPECT_EQ(c.Concede, first[i].Concede) << i;
+    }
+    // As for a hint: the recorded cards given again, then the choice at the same point.
+    InitPlay(leader);
+    for (int i = 0; i < 6; ++i) ASSERT_EQ(Give(first[i].Card.str().c_str()).Status, PlayAccepted);
+    EXPECT_EQ(Choose(2).Card, first[6].Card);
+}
+
+// How many samples each kind of decision plans, and where the sampling stops.
+TEST_F(Decision, SampleCountsAndEarlyStops) {
+    StoreDeal(1, Singles);
+    const DecisionReport& r = Engine.Decision.Report;
+
+    // Opening leads: 480 samples in notrump, 320 in a suit contract.
+    Start(South, "3N  ");
+    Choose(1);
+    EXPECT_EQ(r.PlannedSamples, 480);
+    Start(South, "4S  ");
+    Choose(1);
+    EXPECT_EQ(r.PlannedSamples, 320);
+
+    // The dummy's singleton in the suit led: 32 samples, over after the quarter check.
+    Start(South, "3N  ");
+    Give("D4 ");
+    Choose(1);
+    EXPECT_EQ(r.PlannedSamples, 32);
+    EXPECT_EQ(r.End, SamplingEnd::Quarter);
+    EXPECT_EQ(r.SamplesDone, 8);
+
+    // A single legal card of a defender: the quarter check ends the sampling.
+    Start(South, "3N  ");
+    Give("C2 ");
+    Give("C3 ");
+    const Chosen forced = Choose(1);
+    EXPECT_EQ(forced.Card, CardName("CQ "));
+    EXPECT_EQ(r.PlannedSamples, 160);
+    EXPECT_EQ(r.End, SamplingEnd::Quarter);
+    EXPECT_EQ(r.SamplesDone, 40);
+
+    // The last trick: no samples at all.
+    Start(South, "3N  ");
+    for (int i = 0; i < 48; ++i) ASSERT_EQ(Give(LegalCards().back().str().c_str()).Status, PlayAccepted);
+    Choose(1);
+    EXPECT_EQ(r.End, SamplingEnd::LastTrick);
+    EXPECT_EQ(r.SamplesDone, 0);
+}
+
+int PumpCalls = 0;
+int PumpCallsWhileBusy = 0;
+void CountPump() {
+    ++PumpCalls;
+    if (Game.BusyFlag) ++PumpCallsWhileBusy;
+}
+
+TEST_F(Decision, WindowMessagesRunEverySixteenthOfTheSamplesWhileBusy) {
+    StoreDeal(1, Deal);
+    Start(South, "3N  ");
+    PumpCalls = PumpCallsWhileBusy = 0;
+    Game.BusyFlag = false;
+    SetPumpMessagesHook(CountPump);
+    Choose(1);
+    SetPumpMessagesHook(nullptr);
+    const DecisionReport& r = Engine.Decision.Report;
+    // The counter runs from N - 1 down; messages run at its positive multiples of N / 16.
+    int expected = 0;
+    const int step = r.PlannedSamples / 16;
+    for (int c = r.PlannedSamples - 1; c >= r.PlannedSamples - r.SamplesDone; --c)
+        if (c > 0 && c % step == 0) ++expected;
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(PumpCalls, expected);
+    EXPECT_EQ(PumpCallsWhileBusy, PumpCalls);
+    EXPECT_FALSE(Game.BusyFlag);
 }
 
 }  // namespace
