@@ -61,26 +61,31 @@ constexpr CardListTable FreshCardList;
 
 inline int CardIndexOf(CardCode c) { return CodeSuit(c) * 13 + CodeRank(c); }
 
-// Puts the card at list position p on seat s (nothing when the seat is full).
-[[gnu::always_inline]] inline void Place(DealerState& d, int p, int s) {
-    if (d.HandCount[s] >= d.HandSize) return;
-    CardCode c = d.CardList[p];
-    int u = CodeSuit(c);
-    int v = CodeHcp(c);
-    d.Hand[s][d.HandCount[s]++] = c & ~CardPlacedBit;
-    d.CardList[p] = c | CardPlacedBit;
-    d.PointsLeft -= v;
+// Seat s takes a card of suit u and value v: its needed and allowed points and lengths drop
+// (never below 0), and their sums with them.
+inline void ChargeSeat(DealerState& d, int s, int u, int v) {
     if (v) {
-        int need = std::max(d.HcpNeed[s] - v, 0);
-        int allow = std::max(d.HcpAllow[s] - v, 0);
+        const int need = std::max(d.HcpNeed[s] - v, 0);
+        const int allow = std::max(d.HcpAllow[s] - v, 0);
         d.HcpNeedSum -= d.HcpNeed[s] - need;
         d.HcpAllowSum -= d.HcpAllow[s] - allow;
         d.HcpNeed[s] = need;
         d.HcpAllow[s] = allow;
     }
-    --d.SuitLeft[u];
     if (d.LengthNeed[u][s] > 0) --d.LengthNeed[u][s], --d.LengthNeedSum[u];
     if (d.LengthAllow[u][s] > 0) --d.LengthAllow[u][s], --d.LengthAllowSum[u];
+}
+
+// Puts the card at list position p on seat s (nothing when the seat is full).
+[[gnu::always_inline]] inline void Place(DealerState& d, int p, int s) {
+    if (d.HandCount[s] >= d.HandSize) return;
+    const CardCode c = d.CardList[p];
+    const int u = CodeSuit(c), v = CodeHcp(c);
+    d.Hand[s][d.HandCount[s]++] = c & ~CardPlacedBit;
+    d.CardList[p] = c | CardPlacedBit;
+    d.PointsLeft -= v;
+    --d.SuitLeft[u];
+    ChargeSeat(d, s, u, v);
 }
 
 // How much each seat wants a card of suit u and value v: 0 impossible, 1 undesirable,
@@ -113,21 +118,11 @@ inline int CardIndexOf(CardCode c) { return CodeSuit(c) * 13 + CodeRank(c); }
 // Moves the i-th card of seat t's hand to seat s (which has room). The card stays placed; only
 // the receiving seat's counters change, as this happens only to rescue a strained attempt.
 void MoveCard(DealerState& d, int t, int i, int s) {
-    CardCode c = d.Hand[t][i];
+    const CardCode c = d.Hand[t][i];
     for (int k = i + 1; k < d.HandCount[t]; ++k) d.Hand[t][k - 1] = d.Hand[t][k];
     --d.HandCount[t];
     d.Hand[s][d.HandCount[s]++] = c;
-    int u = CodeSuit(c), v = CodeHcp(c);
-    if (v) {
-        int need = std::max(d.HcpNeed[s] - v, 0);
-        int allow = std::max(d.HcpAllow[s] - v, 0);
-        d.HcpNeedSum -= d.HcpNeed[s] - need;
-        d.HcpAllowSum -= d.HcpAllow[s] - allow;
-        d.HcpNeed[s] = need;
-        d.HcpAllow[s] = allow;
-    }
-    if (d.LengthNeed[u][s] > 0) --d.LengthNeed[u][s], --d.LengthNeedSum[u];
-    if (d.LengthAllow[u][s] > 0) --d.LengthAllow[u][s], --d.LengthAllowSum[u];
+    ChargeSeat(d, s, CodeSuit(c), CodeHcp(c));
 }
 
 // No seat qualified for the card at list position p: the first seat (West, East, South, North)
@@ -320,12 +315,12 @@ void PlacementPassesLanes(DealerState& d, const std::uint8_t (&possible)[52], bo
     int count[4];                           // the same as held, for the placement of the cards
     bool needs;                             // some seat still needs points or cards of a suit
 
-    auto anyNeeds = [&]() [[gnu::always_inline]] {
+    auto anyNeeds = [&]() __attribute__((always_inline)) {
         const __m128i all = _mm_or_si128(_mm_or_si128(hcpNeed, _mm_or_si128(lengthNeed[0], lengthNeed[1])),
                                          _mm_or_si128(lengthNeed[2], lengthNeed[3]));
         return _mm_movemask_epi8(_mm_cmpeq_epi32(all, zero)) != 0xFFFF;
     };
-    auto load = [&]() [[gnu::always_inline]] {
+    auto load = [&]() __attribute__((always_inline)) {
         held = Load4(d.HandCount);
         hcpNeed = Load4(d.HcpNeed);
         hcpAllow = Load4(d.HcpAllow);
@@ -336,7 +331,7 @@ void PlacementPassesLanes(DealerState& d, const std::uint8_t (&possible)[52], bo
         std::memcpy(count, d.HandCount, sizeof count);
         needs = anyNeeds();
     };
-    auto store = [&]() [[gnu::always_inline]] {
+    auto store = [&]() __attribute__((always_inline)) {
         Store4(d.HandCount, held);
         Store4(d.HcpNeed, hcpNeed);
         Store4(d.HcpAllow, hcpAllow);
@@ -351,7 +346,7 @@ void PlacementPassesLanes(DealerState& d, const std::uint8_t (&possible)[52], bo
     };
     // Places the card at list position p on seat s, whose lane is all ones in lane (the room
     // was checked by the choice).
-    auto place = [&](int p, int s, __m128i lane) [[gnu::always_inline]] {
+    auto place = [&](int p, int s, __m128i lane) __attribute__((always_inline)) {
         const CardCode c = d.CardList[p];
         const int u = CodeSuit(c), v = CodeHcp(c);
         const __m128i one = _mm_srli_epi32(lane, 31);
@@ -369,7 +364,7 @@ void PlacementPassesLanes(DealerState& d, const std::uint8_t (&possible)[52], bo
         lengthAllow[u] = FloorZero(_mm_sub_epi32(lengthAllow[u], one));
         if (needs) needs = anyNeeds();  // needs only fall
     };
-    auto choose = [&](int p) [[gnu::always_inline]] {
+    auto choose = [&](int p) __attribute__((always_inline)) {
         const CardCode c = d.CardList[p];
         const int u = CodeSuit(c), v = CodeHcp(c);
         const std::uint8_t known = d.KnownCards[CardIndexOf(c)];
