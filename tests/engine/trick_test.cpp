@@ -24,17 +24,17 @@ SearchPosition TwoSuits() {
 TEST(ApplyTrick, HighestOfTheLedSuitWinsAndLowerCardsMoveUp) {
     SearchPosition p = TwoSuits();
     TrickCard cards[4];
-    cards[North] = {Spades, 3};   // fourth-highest spade
+    cards[North] = {Spades, 3};  // fourth-highest spade
     cards[East] = {Spades, 4};
     cards[South] = {Spades, 8};
-    cards[West] = {Spades, 12};   // the two
+    cards[West] = {Spades, 12};  // the two
     bool ruffed = true;
     EXPECT_EQ(ApplyTrick(p, North, cards, NoTrump, &ruffed), North);
     EXPECT_FALSE(ruffed);
     EXPECT_EQ(p.CardsOut[Spades], 9);
     EXPECT_EQ(p.Mask[Spades][North], 0b111);
-    EXPECT_EQ(p.Mask[Spades][East], 0b1110000 >> 1);   // ranks 5..7 become 3..5
-    EXPECT_EQ(p.Mask[Spades][South], 0b111000000);  // ranks 9..11 become 6..8
+    EXPECT_EQ(p.Mask[Spades][East], 0b1110000 >> 1);  // ranks 5..7 become 3..5
+    EXPECT_EQ(p.Mask[Spades][South], 0b111000000);    // ranks 9..11 become 6..8
     EXPECT_EQ(p.Mask[Spades][West], 0);
     EXPECT_EQ(p.Length[Spades][East], 3);
 }
@@ -44,7 +44,7 @@ TEST(ApplyTrick, ATrumpWinsASideSuitLead) {
     TrickCard cards[4];
     cards[North] = {Spades, 0};
     cards[East] = {Spades, 4};
-    cards[South] = {Hearts, 0};   // South ruffs with the ace of hearts
+    cards[South] = {Hearts, 0};  // South ruffs with the ace of hearts
     cards[West] = {Spades, 12};
     bool ruffed = false;
     EXPECT_EQ(ApplyTrick(p, North, cards, Hearts, &ruffed), South);
