@@ -1,12 +1,16 @@
 #include "flow/game_flow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "deal/dealer.h"
+#include "deal/hand_file.h"
 #include "engine/engine.h"
+#include "flow/review_play.h"
 #include "flow/startup.h"
 #include "model/notation.h"
+#include "model/settings.h"
 #include "model/terms.h"
 #include "model/utf8.h"
 #include "platform/platform.h"
@@ -20,6 +24,7 @@ FlowState Flow;
 namespace {
 
 constexpr int StepInterval = 5;  // milliseconds between two cards
+constexpr int UndoPause = 600;   // a look at the last trick before the computer leads again
 
 TableView& V() { return Flow.View; }
 
@@ -150,12 +155,36 @@ void PlaceSelectMark() {
     v.SelectMark = true;
 }
 
+// A re-run plays every seat from the record: the user's seats are kept aside meanwhile.
+void StartRerun(int mode, int stopTrick, int stopPos) {
+    Game.ReplayMode = mode;
+    Game.ReplayStopTrick = stopTrick;
+    Game.ReplayStopPos = stopPos;
+    Flow.SavedPlayerMode = Opt.PlayerMode;
+    for (int s = 0; s < 4; ++s) Flow.SavedControlFlags[s] = Opt.ControlFlags[s];
+    Opt.PlayerMode = ModeMulti;
+    for (int& f : Opt.ControlFlags) f = 1;
+}
+
 // Ends a re-run of the recorded play and gives the seats back to their players.
 void EndRerun() {
     Game.ReplayMode = 0;
     Opt.PlayerMode = Flow.SavedPlayerMode;
     for (int s = 0; s < 4; ++s) Opt.ControlFlags[s] = Flow.SavedControlFlags[s];
     Game.ClaimCount = Game.ConcedeCount = 0;
+    // Whether the user has played to the open trick counts the user's seats only.
+    Flow.UserPlayedInTrick = false;
+    int seat = Game.Leader;
+    for (int p = 1; p < Game.TrickPos && Game.TrickPos <= 4; ++p, seat = NextSeat(seat))
+        if (Game.TrickNo < TrickCount && UserPlays(seat)) Flow.UserPlayedInTrick = true;
+}
+
+// The yellow square on the seat to play, and the select mark when that is the user.
+void MarkTurn() {
+    if (Game.NextToAct == PlayOver) return;
+    V().DealerSide = true;
+    V().DealerSideSeat = Game.SeatToPlay;
+    if (Game.NextToAct == UserToAct) PlaceSelectMark();
 }
 
 // The engine chooses and plays the card of the seat to play. False when it gave no card.
@@ -209,6 +238,81 @@ void CountTrick(int winner) {
     Game.TrickPos = 1;
     ++Game.TrickNo;
     Flow.UserPlayedInTrick = false;
+}
+
+// Whether the computer declarer, having just chosen its card, claims or concedes instead.
+bool ComputerProposes(int seat) {
+    if (Game.ReplayMode != 0 || !Flow.ClaimsAllowed || Game.TrickNo >= TrickCount) return false;
+    if (seat != Game.Declarer && seat != Game.Dummy) return false;
+    const int left = 14 - Game.TrickNo;
+    if (Flow.EngineClaimFlag == DeclarerClaims) return Game.ClaimCount == left;
+    if (Flow.EngineClaimFlag == DeclarerConcedes) return Game.ConcedeCount == left;
+    return false;
+}
+
+// Ends the play by the claim (ClaimState 1) or the concession (2) pending: the remaining tricks
+// go to one side and the play record gets its marker. A computer declarer's proposal is put to
+// the user first; false when the user declines it.
+bool SettleClaim() {
+    TableView& v = V();
+    const int state = Game.ClaimState;
+
+    // 1. Every hand face up.
+    v.ClaimFaceUp = true;
+    v.SelectMark = false;
+
+    // 2. The defenders' answer when the computer declares.
+    if (!UserPlays(Game.Declarer)) {
+        CurrentUi().UpdateView();
+        if (!CurrentUi().ConfirmClaim(state)) {
+            v.ClaimFaceUp = false;
+            return false;
+        }
+    }
+    StopTimer();
+    v.ContinueBtn = v.ButtonBorder = false;
+
+    // 3. The tricks still to play go to the declaring side (claim) or the defenders.
+    const int left = std::max(0, 14 - Game.TrickNo);
+    const int declaring = Partnership(Game.Declarer);
+    const int side = state == 1 ? declaring : 1 - declaring;
+    if (state == 1) Game.TricksDeclarer += left;
+    (side == 0 ? Game.TricksNS : Game.TricksEW) += left;
+    v.TricksNS = Game.TricksNS;
+    v.TricksEW = Game.TricksEW;
+    for (int b = 0; b < 13; ++b)
+        v.Bar[b] = b < Game.TricksNS ? BarYellow : b >= 13 - Game.TricksEW ? BarRed : BarWhite;
+
+    // 4. The play record: " - " for every card not played, the marker in the first row
+    // without a card.
+    const int firstUnplayed = Game.TrickPos == 1 ? Game.TrickNo : Game.TrickNo + 1;
+    if (Game.TrickPos > 1 && Game.TrickNo <= TrickCount) {
+        PlayRecordRow& row = Game.Play.Trick[Game.TrickNo - 1];
+        for (CardName& c : row.Card)
+            if (c.IsBlank()) c = CardName(" - ");
+        if (row.Winner.IsBlank()) row.Winner = FixedText<2>(" -");
+    }
+    for (int r = firstUnplayed; r <= TrickCount; ++r) {
+        PlayRecordRow& row = Game.Play.Trick[r - 1];
+        for (CardName& c : row.Card) c = CardName(" - ");
+        row.Winner = FixedText<2>(" -");
+    }
+    if (firstUnplayed <= TrickCount) {
+        static const char* const ClaimMarker[] = {"C l", "a i", "m  "};
+        static const char* const ConcedeMarker[] = {"C o", "n c", "e d", "e  "};
+        PlayRecordRow& row = Game.Play.Trick[firstUnplayed - 1];
+        if (state == 1)
+            for (int i = 0; i < 3; ++i) row.Card[i] = CardName(ClaimMarker[i]);
+        else
+            for (int i = 0; i < 4; ++i) row.Card[i] = CardName(ConcedeMarker[i]);
+    }
+
+    // 5. The next step exposes the hands and scores the deal.
+    Game.NextToAct = PlayOver;
+    Game.WaitingEndOfTrick = false;
+    v.Status[4].clear();
+    ArmTimer(StepInterval);
+    return true;
 }
 
 // "STOP" in AUTOSTOP.FLG tells a running auto player to end.
@@ -281,7 +385,7 @@ void SessionReady() {
     Game.GamePhase = PhaseSessionReady;
     Game.Declarer = DeclarerNotDecided;
     Game.Dummy = NoDummy;
-    v.HandsShown = v.HandsExposed = false;
+    v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;
     v.SelectMark = false;
     v.DealerSide = false;
     TakePlayedCardsOff();
@@ -348,7 +452,7 @@ void CountAndChooseContract() {
     Game.Dummy = NoDummy;
     Game.Contract = PlaceholderContract;
     v.HandsShown = true;
-    v.HandsExposed = false;
+    v.HandsExposed = v.ClaimFaceUp = false;
     v.DummyMarkHidden = false;
     v.SelectMark = false;
     TakePlayedCardsOff();
@@ -446,15 +550,19 @@ void BeginPlay() {
         if (Game.DealPosition >= 1 && Game.DealPosition <= MaxDeals)
             Flow.SavedInferred[Game.DealPosition - 1] = GetInferredLengths();
     }
-    for (int t = 0; t < TrickCount; ++t)
-        if (Game.ReplayMode == 0 || t + 1 > Game.ReplayStopTrick) Game.Play.Trick[t] = PlayRecordRow{};
+    // A hint's re-run reads the stop trick's row up to the user's turn; an Undo's re-run stops
+    // before that row, whose cards are taken back.
+    const int keep = Game.ReplayMode == 2 ? Game.ReplayStopTrick : Game.ReplayMode == 1 ? Game.ReplayStopTrick - 1 : 0;
+    for (int t = keep; t < TrickCount; ++t) Game.Play.Trick[t] = PlayRecordRow{};
 
     RefreshStatusBar();
     RefreshInfoPanel();
     ResetPlayPanel();
     v.HandsShown = true;
-    v.HandsExposed = false;
+    v.HandsExposed = v.ClaimFaceUp = false;
+    v.DummyMarkHidden = false;
     v.SelectMark = false;
+    v.DealerSide = false;
     TakePlayedCardsOff();
     v.Status[4].clear();
 
@@ -484,11 +592,7 @@ void TimerStep() {
     if (Game.GamePhase != PhasePlay) return;
     if (Game.TrickPos == 1) {
         TakePlayedCardsOff();
-        if (Game.NextToAct != PlayOver) {
-            v.DealerSide = true;
-            v.DealerSideSeat = Game.SeatToPlay;
-            if (Game.NextToAct == UserToAct) PlaceSelectMark();
-        }
+        MarkTurn();
     }
     if (Game.WaitingEndOfTrick) {
         Game.WaitingEndOfTrick = false;
@@ -506,9 +610,17 @@ void TimerStep() {
 void PlayStep() {
     TableView& v = V();
     for (;;) {
-        // 1.-2. Whose card: the computer's in the last trick and for every seat it plays.
+        // 1. A claim or a concession ends the play here.
         Flow.IllegalCard = false;
         Game.WaitingEndOfTrick = false;
+        if (Game.ClaimState != 0) {
+            SettleClaim();
+            Game.ClaimState = 0;
+            UpdateMenus();
+            return;
+        }
+
+        // 2. Whose card: the computer's in the last trick and for every seat it plays.
         SetSignalOptions();
         const int seat = Game.SeatToPlay;
         const bool computer = Opt.PlayerMode == ModeNone || Game.TrickNo == TrickCount || !UserPlays(seat);
@@ -530,21 +642,39 @@ void PlayStep() {
                 }
                 if (Game.NextToAct == UserToAct) PlaceSelectMark();
                 Flow.IllegalCard = true;
-            } else {
+            } else if (Game.ReplayMode == 0) {
                 Flow.UserPlayedInTrick = true;
             }
         } else {
-            // 4. The computer's card.
+            // 4. The computer's card, unless its declarer claims or concedes instead.
             played = PlayComputerCard(next, winner);
             if (!played) {
                 UpdateMenus();
                 return;
             }
+            if (ComputerProposes(seat)) {
+                // The card is taken back while the defenders are asked.
+                const HandText after = Game.TableHands.seat[seat];
+                Game.TableHands.seat[seat] = Flow.SavedSeatHand;
+                Game.ClaimState = Flow.EngineClaimFlag;
+                if (SettleClaim()) {
+                    Game.ClaimState = 0;
+                    UpdateMenus();
+                    return;
+                }
+                // Declined: the card is played after all, and the computer proposes no more.
+                Game.TableHands.seat[seat] = after;
+                Game.ClaimState = 0;
+                Flow.ClaimsAllowed = false;
+                Flow.ClaimLock = false;
+            }
         }
 
         if (played) {
-            // 5. The card goes on the table and into the play record.
+            // 5. The card goes on the table and into the play record. A trick left on the
+            // table by an Undo is gathered when the next one begins.
             const int card = CardNumberOf(Game.CurrentCard);
+            if (Game.TrickPos == 1) TakePlayedCardsOff();
             v.PlayedCard[ScreenPosOf(seat)] = card;
             Game.Play.Trick[Game.TrickNo - 1].Card[PlayRecordColumnOfSeat(seat)] = Game.CurrentCard;
             if (Game.TrickPos == 1) Flow.LedSuit = card / 13;
@@ -552,19 +682,29 @@ void PlayStep() {
             Game.SeatToPlay = next;
 
             // 6. A hint's re-run ends where the user was.
+            bool hintDone = false;
             if (Game.ReplayMode == 2 &&
                 ((Game.TrickNo == Game.ReplayStopTrick && Game.TrickPos == Game.ReplayStopPos) ||
-                 (Game.TrickPos > 4 && Game.TrickNo == Game.ReplayStopTrick - 1 && Game.ReplayStopPos == 1)))
+                 (Game.TrickPos > 4 && Game.TrickNo == Game.ReplayStopTrick - 1 && Game.ReplayStopPos == 1))) {
                 EndRerun();
+                hintDone = true;
+            }
 
             // 7. The next card, or the end of the trick.
+            bool undoDone = false;
             if (Game.TrickPos <= 4) {
                 ArmTimer(StepInterval);
             } else {
-                if ((Opt.PlayerMode == ModeNormal && Opt.YourSeat == Game.Dummy) || Opt.PlayerMode == ModeNone) {
-                    v.ContinueBtn = v.ButtonBorder = true;
+                if (hintDone) {
+                    // The hint was asked for at the start of this trick: the table is as it was.
                 } else if (Game.ReplayMode == 1) {
-                    if (Game.TrickNo == Game.ReplayStopTrick - 1) EndRerun();
+                    if (Game.TrickNo == Game.ReplayStopTrick - 1) {
+                        EndRerun();
+                        undoDone = true;
+                    }
+                } else if ((Opt.PlayerMode == ModeNormal && Opt.YourSeat == Game.Dummy) ||
+                           Opt.PlayerMode == ModeNone) {
+                    v.ContinueBtn = v.ButtonBorder = true;
                 } else if (Game.ReplayMode != 2) {
                     Game.WaitingEndOfTrick = true;
                     v.Status[4] = Term(80);
@@ -580,6 +720,20 @@ void PlayStep() {
             else
                 Game.NextToAct = UserPlays(Game.SeatToPlay) ? UserToAct : ComputerToAct;
             if (Game.NextToAct == UserToAct && Game.TrickPos > 1 && Game.ReplayMode == 0) PlaceSelectMark();
+            if (hintDone && Game.TrickPos == 1) {
+                TakePlayedCardsOff();
+                MarkTurn();
+            }
+            if (undoDone) {
+                // The undone trick starts: the last trick of the re-run stays on the table until
+                // the user leads, or until the computer leads after a short look at it.
+                v.DealerSide = true;
+                v.DealerSideSeat = Game.SeatToPlay;
+                if (Game.NextToAct == UserToAct)
+                    PlaceSelectMark();
+                else
+                    ArmTimer(UndoPause);
+            }
         }
 
         // 9. A re-run goes on with the next recorded card.
@@ -690,11 +844,13 @@ void UpdateMenus() {
     SetMenu(MenuCmd::Rebid, phase > PhaseSessionReady);
     SetMenu(MenuCmd::CancelandExpose, phase > PhaseSessionReady);
     const bool startButtons = v.AuctionStartBtn || v.PlayStartBtn || v.SessionStartLabel;
+    const bool rerun = Game.ReplayMode != 0;
+    // A hint is for the user's own card: not while a computer seat is to play.
     SetMenu(MenuCmd::Hint, phase > PhaseContract && !(phase == PhasePlay && Game.WaitingEndOfTrick) && !startButtons &&
-                               !v.ContinueBtn);
-    SetMenu(MenuCmd::Undo, phase > PhaseContract && !startButtons);
+                               !v.ContinueBtn && !rerun && (phase != PhasePlay || Game.NextToAct == UserToAct));
+    SetMenu(MenuCmd::Undo, phase > PhaseContract && !startButtons && !rerun);
     const bool claim = phase == PhasePlay && Opt.PlayerMode != ModeNone && Game.Declarer < 4 &&
-                       UserPlays(Game.Declarer) &&
+                       UserPlays(Game.Declarer) && Game.NextToAct != PlayOver && !rerun &&
                        (Game.SeatToPlay == Game.Declarer || Game.SeatToPlay == Game.Dummy) && !startButtons;
     SetMenu(MenuCmd::Claim, claim);
     SetMenu(MenuCmd::Concede, claim);
@@ -705,8 +861,7 @@ void UpdateMenus() {
 }
 
 void LockMenus() {
-    for (int c = 0; c < MenuCmdCount; ++c)
-        if (static_cast<MenuCmd>(c) != MenuCmd::Continuation) V().MenuEnabled[c] = false;
+    for (bool& on : V().MenuEnabled) on = false;
 }
 
 void HideButtons() {
@@ -744,7 +899,7 @@ void RelabelTable() {
 }
 
 bool HandFaceUp(int seat) {
-    if (Opt.HandDisplayMode == 1 || V().HandsExposed) return true;
+    if (Opt.HandDisplayMode == 1 || V().HandsExposed || V().ClaimFaceUp) return true;
     if (UserPlays(seat)) return true;
     if (Game.Dummy < 4 && seat == Game.Dummy) return true;
     if (seat == Opt.YourSeat && Opt.PlayerMode != ModeMulti) return true;
@@ -918,6 +1073,256 @@ void RedoCommand() {
     UpdateMenus();
     CountAndChooseContract();
     UpdateMenus();
+}
+
+// ---- Hint, Undo, Replay, claims ------------------------------------------------------------
+
+namespace {
+
+bool MenuOn(MenuCmd c) { return V().MenuEnabled[static_cast<int>(c)]; }
+
+// Plays the recorded cards again after BeginPlay: at once, so that no command can come in
+// while the user's seats are lent to the re-run.
+void RunRerun() {
+    BeginPlay();
+    StopTimer();
+    TimerStep();
+}
+
+// Whether a seat of each partnership is played by the user.
+bool UserPlaysBothSides() {
+    return (UserPlays(North) || UserPlays(South)) && (UserPlays(East) || UserPlays(West));
+}
+
+void UserClaim(int state) {
+    if (Game.BusyFlag || Flow.ClaimLock || !MenuOn(state == 1 ? MenuCmd::Claim : MenuCmd::Concede)) return;
+    Flow.ClaimLock = true;
+    // The engine's counts since its last card: count A the tricks of the side it chose for (the
+    // defenders), count B the other side's, from the trick of that card on.
+    const int t = Game.TrickNo;
+    const bool start = Game.TrickPos == 1;
+    bool accepted = UserPlaysBothSides();
+    if (!accepted && state == 1) accepted = Game.ClaimCount == 0 && Game.ConcedeCount == (start ? 15 - t : 14 - t);
+    if (!accepted && state == 2) accepted = Game.ClaimCount == 14 - t && Game.ConcedeCount == (start ? 1 : 0);
+    if (!accepted) {
+        ShowBox(BoxKind::Information, Term(state == 1 ? 50 : 51));
+        Flow.ClaimLock = false;
+        return;
+    }
+    StopTimer();
+    Game.ClaimState = state;
+    PlayStep();
+}
+
+}  // namespace
+
+void HintCommand() {
+    if (Game.BusyFlag || Game.GamePhase != PhasePlay || !MenuOn(MenuCmd::Hint)) return;
+    TableView& v = V();
+    StopTimer();
+
+    // 1. The engine's card for the seat to play, with the parameters it was last given.
+    const int seat = Game.SeatToPlay;
+    const HandText hand = Game.TableHands.seat[seat];
+    v.Status[4] = Term(82);
+    v.SelectMark = false;
+    LockMenus();
+    CurrentUi().UpdateView();
+    CardName card{};
+    int next = seat, winner = -1, claimFlag = 0, status = PlayRejected;
+    PlayCard(Game.TableHands, card, ModeChoose, next, winner, Game.ClaimCount, Game.ConcedeCount, claimFlag, status);
+    Game.TableHands.seat[seat] = hand;
+    v.Status[4].clear();
+
+    // 2. The suggestion.
+    if (status == PlayAccepted) ShowBox(BoxKind::Information, Term(52) + "  " + CardTextInNotation(card, Opt.SymbolNo));
+
+    // 3. The engine has moved on: the play is run again up to the user's turn.
+    if (Game.TrickNo > 1 || Game.TrickPos > 1) {
+        StartRerun(2, Game.TrickNo, Game.TrickPos);
+        RunRerun();
+    } else {
+        BeginPlay();
+        ArmTimer(StepInterval);
+    }
+    UpdateMenus();
+}
+
+void UndoCommand() {
+    if (Game.BusyFlag || Game.GamePhase != PhasePlay || !MenuOn(MenuCmd::Undo)) return;
+    TableView& v = V();
+    StopTimer();
+    Game.WaitingEndOfTrick = false;
+    TakePlayedCardsOff();
+    v.SelectMark = false;
+    v.ContinueBtn = v.ButtonBorder = false;
+
+    // 1. Back to the start of the trick the user played last: the open one when the user has
+    // played to it, else the one before; two tricks when the computer plays every seat.
+    int stop = 0;
+    if (Game.TrickNo > TrickCount)
+        stop = TrickCount - 1;
+    else if (Opt.PlayerMode != ModeNone)
+        stop = Flow.UserPlayedInTrick ? Game.TrickNo : Game.TrickNo - 1;
+    else
+        stop = std::max(0, Game.TrickNo - 2);
+
+    // 2.-3. The tricks before it are re-run; from the first trick the play simply starts again.
+    if (Game.DealPosition >= 1 && Game.DealPosition <= MaxDeals)
+        SetInferredLengths(Flow.SavedInferred[Game.DealPosition - 1]);
+    if (stop > 1) {
+        StartRerun(1, stop, 1);
+        RunRerun();
+    } else {
+        BeginPlay();
+        ArmTimer(StepInterval);
+    }
+    UpdateMenus();
+}
+
+void ReplayCommand() {
+    if (Game.BusyFlag || Game.GamePhase != PhasePlay || !MenuOn(MenuCmd::Replay)) return;
+    TableView& v = V();
+    StopTimer();
+    Game.WaitingEndOfTrick = false;
+    v.PlayPanel = false;
+    TakePlayedCardsOff();
+    HideButtons();
+    if (Game.DealPosition >= 1 && Game.DealPosition <= MaxDeals)
+        SetInferredLengths(Flow.SavedInferred[Game.DealPosition - 1]);
+    BeginPlay();
+    ArmTimer(StepInterval);
+}
+
+void ClaimCommand() { UserClaim(1); }
+void ConcedeCommand() { UserClaim(2); }
+
+// ---- Options -----------------------------------------------------------------------------
+
+void PlayerModeCommand(int playerMode, const int controlFlags[4]) {
+    if (Game.BusyFlag) return;
+    TableView& v = V();
+    if (playerMode == ModeNormal) {
+        Opt.PlayerMode = ModeNormal;
+    } else {
+        bool any = false;
+        for (int s = 0; s < 4; ++s) {
+            Opt.ControlFlags[s] = controlFlags[s] ? 1 : 0;
+            any = any || controlFlags[s];
+        }
+        Opt.PlayerMode = any ? ModeMulti : ModeNone;
+    }
+    RecomputeControlFlags(Opt);
+    RefreshStatusBar();
+    v.SelectMark = false;
+
+    // The play goes on with the new players.
+    if (Game.GamePhase == PhasePlay && !v.PlayStartBtn && !v.AuctionStartBtn && !v.SessionStartLabel &&
+        Game.NextToAct != PlayOver) {
+        if (Opt.PlayerMode != ModeNone && v.ContinueBtn) {
+            v.ContinueBtn = v.ButtonBorder = false;
+            TakePlayedCardsOff();
+        }
+        Game.NextToAct = Game.TrickNo == TrickCount ? ComputerToAct
+                         : UserPlays(Game.SeatToPlay) ? UserToAct
+                                                      : ComputerToAct;
+        if (Game.NextToAct == UserToAct && !Game.WaitingEndOfTrick) PlaceSelectMark();
+        if (Game.TrickPos == 1) {
+            v.DealerSide = true;
+            v.DealerSideSeat = Game.SeatToPlay;
+        }
+        if (Game.NextToAct == ComputerToAct && !v.ContinueBtn) {
+            StopTimer();
+            TimerStep();
+        }
+    }
+    UpdateMenus();
+}
+
+void ChangeSeatCommand(int seat) {
+    if (Game.BusyFlag || seat < North || seat > West) return;
+    TableView& v = V();
+    if (seat == Opt.YourSeat) {
+        Flow.SeatSwapped = false;
+        UpdateMenus();
+        return;
+    }
+    Opt.YourSeat = seat;
+    Flow.SeatSwapped = false;
+    RecomputeControlFlags(Opt);
+    RelabelTable();
+    RefreshStatusBar();
+    if (Game.GamePhase != PhaseIdle) RefreshInfoPanel();
+    v.SelectMark = false;
+    // A deal in progress starts again for the new seat; a finished one stays as it is.
+    if (!v.AuctionStartBtn && !v.SessionStartLabel) {
+        if (Game.GamePhase == PhaseContract)
+            RedoCommand();
+        else if (Game.GamePhase == PhasePlay)
+            ReplayCommand();
+    }
+    UpdateMenus();
+}
+
+void LevelCommand(int level) {
+    if (Game.BusyFlag) return;
+    Opt.PlayLevel = std::clamp(level, 1, 3);
+    SetPlayLevel(Opt.PlayLevel, 0);
+    RefreshStatusBar();
+}
+
+void SignalsCommand(bool trustSignals, bool leadAceFromAK) {
+    if (Game.BusyFlag) return;
+    Opt.TrustSignals = trustSignals ? 1 : 0;
+    Opt.LeadFromAK = leadAceFromAK ? 1 : 0;
+}
+
+void ShowAllHandsCommand() { Opt.HandDisplayMode = Opt.HandDisplayMode == 1 ? 0 : 1; }
+
+void ShowHCPCommand() {
+    Opt.ShowHCPMode = Opt.ShowHCPMode == 1 ? 0 : 1;
+    if (V().PlayStartBtn) ShowHcpLabels();
+}
+
+bool SaveOptionSettingsCommand() {
+    // The declarer's seat taken for one deal is not the user's seat.
+    Options o = Opt;
+    if (Flow.SeatSwapped) {
+        o.YourSeat = Partner(o.YourSeat);
+        RecomputeControlFlags(o);
+    }
+    if (SaveOptionSettings(o)) return true;
+    ShowBox(BoxKind::Error, Term(32) + "\n" + SettingsPath());
+    return false;
+}
+
+bool LoadHandFileCommand(const std::string& fileName) {
+    if (Game.BusyFlag) return false;
+    StopTimer();
+    Game.GamePhase = PhaseIdle;
+    Game.WaitingEndOfTrick = false;
+    int numbers[MaxDeals] = {};
+    if (ReadHandFile(fileName, numbers, HandFileDestination::Session) != HandFileOk) {
+        // No session: the table as at the start of the program.
+        TableView& v = V();
+        v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;
+        v.SelectMark = v.DealerSide = false;
+        TakePlayedCardsOff();
+        v.PlayPanel = v.AuctionPanel = v.InfoPanel = false;
+        HideContractInfo();
+        HideButtons();
+        v.SessionStartLabel = true;
+        v.Status[4].clear();
+        UpdateMenus();
+        return false;
+    }
+    const int n = Game.NumberOfDeals;
+    ResetSession();
+    EngineNewSession = true;
+    Game.NumberOfDeals = n;
+    for (int i = 0; i < MaxDeals; ++i) Game.Records.BoardNo[i] = i < n ? numbers[i] : 0;
+    SessionReady();
+    return true;
 }
 
 bool CloseProgram() {

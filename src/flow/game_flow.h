@@ -63,6 +63,7 @@ struct TableView {
     // Hands and cards.
     bool HandsShown = false;               // the card images are on the table
     bool HandsExposed = false;             // all four hands face up (end of the deal)
+    bool ClaimFaceUp = false;              // all four hands face up while a claim is settled
     bool DummyMarkHidden = false;          // after the last deal of the session
     int PlayedCard[4] = {-1, -1, -1, -1};  // by screen position, card number or -1
     bool SelectMark = false;
@@ -199,6 +200,39 @@ void NextDealCommand();
 void SelectDealCommand();
 void CancelAndExposeCommand();
 void RedoCommand();
+
+// ---- Hint, Undo, Replay, claims ------------------------------------------------------------
+
+// The engine suggests a card for the user's seat; the play is then re-run to where it was.
+void HintCommand();
+// Takes back the user's last trick (or the one in progress) and re-runs the play before it.
+void UndoCommand();
+// Starts the play of the deal again from the opening lead.
+void ReplayCommand();
+// The user, playing the declarer, claims (F2) or concedes (F3) the remaining tricks.
+void ClaimCommand();
+void ConcedeCommand();
+
+// ---- Options -----------------------------------------------------------------------------
+
+// After OK in Player Mode: normal mode (ModeNormal), or multi-control with the seats ticked
+// (ModeMulti; no seat ticked gives ModeNone). The play goes on with the new players.
+void PlayerModeCommand(int playerMode, const int controlFlags[4]);
+// After OK in Change Seat. A deal in progress starts again: its point count in the contract
+// phase, its play in the play phase.
+void ChangeSeatCommand(int seat);
+// After OK in Level (1..3) and in Signals.
+void LevelCommand(int level);
+void SignalsCommand(bool trustSignals, bool leadAceFromAK);
+void ShowAllHandsCommand();
+void ShowHCPCommand();
+// Writes the eleven option keys to TW.INI; an error box when the file cannot be written.
+bool SaveOptionSettingsCommand();
+
+// "Load Hand From File..." for practice: a session of the file's deals, numbers and dealers.
+// A file that cannot be read shows the reader's error box and leaves the table empty with no
+// session. Returns whether a session was started.
+bool LoadHandFileCommand(const std::string& fileName);
 
 // The closing routine; false when the close is cancelled.
 bool CloseProgram();

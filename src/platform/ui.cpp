@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "model/terms.h"
+
 namespace tw {
 
 namespace {
@@ -22,6 +24,12 @@ StderrUi stderrUi;
 Ui* current = &stderrUi;
 std::string captions[4] = {"Error", "Information", "Question", "Warning"};
 }  // namespace
+
+bool Ui::ConfirmClaim(int claimState) {
+    const int first = claimState == 1 ? 67 : 70;
+    const std::string text = Term(first) + "\n" + Term(first + 1) + "\n" + Term(first + 2);
+    return MessageBox(text, BoxCaption(BoxKind::Question), BoxKind::Question, BoxButtons::YesNo) == BoxResult::Yes;
+}
 
 Ui& CurrentUi() { return *current; }
 void SetUi(Ui* ui) { current = ui ? ui : &stderrUi; }

@@ -29,6 +29,9 @@ public:
     virtual int SelectDeal(const std::vector<int>& /*boardNumbers*/, int /*selected*/) { return 0; }
     // The welcome window, shown modally at start-up.
     virtual void ShowWelcome() {}
+    // The computer declarer claims (claimState 1) or concedes (2) the remaining tricks: true
+    // when the user accepts. The default asks with a question box.
+    virtual bool ConfirmClaim(int claimState);
     // The state changed and must be seen now (before a question or a long computation).
     virtual void UpdateView() {}
 };

@@ -65,6 +65,8 @@ struct ScriptedUi : tw::Ui {
     std::vector<std::string> Boxes;           // texts of every box shown
     std::vector<std::string> ContractsShown;  // "Contract" windows: contract + declarer letter
     int ContractDialogs = 0;
+    std::deque<bool> ClaimAnswers;            // the computer's claims and concessions
+    std::vector<int> ClaimsAsked;             // their claim states, in order
 
     tw::BoxResult MessageBox(const std::string& text, const std::string&, tw::BoxKind,
                              tw::BoxButtons buttons) override {
@@ -84,6 +86,13 @@ struct ScriptedUi : tw::Ui {
     }
     void ShowContract(const std::string& contract, int declarer) override {
         ContractsShown.push_back(contract + tw::SeatLetters[declarer]);
+    }
+    bool ConfirmClaim(int claimState) override {
+        ClaimsAsked.push_back(claimState);
+        if (ClaimAnswers.empty()) return false;
+        const bool yes = ClaimAnswers.front();
+        ClaimAnswers.pop_front();
+        return yes;
     }
     int SelectDeal(const std::vector<int>&, int) override {
         if (Selections.empty()) return 0;
@@ -114,12 +123,14 @@ private:
 
 // A runnable tree in dir: bin/ (the program folder) with the English language file and the given
 // settings lines, and card/ pointing at the pictures the build drew. Returns the program folder.
+// "How to Play a Card" stays away unless the settings ask for it with their own ShowInfo.
 inline std::string MakeRunTree(const TempDir& dir, const std::string& settings = "", bool pictures = true) {
     namespace fs = std::filesystem;
     const std::string bin = dir.path() + "bin/";
     fs::create_directories(bin);
     fs::copy_file(std::string(TW_SOURCE_DIR) + "/data/terms_en.TXT", bin + "terms_en.TXT");
-    dir.Write("bin/TW.INI", "[Tarnwick]\r\nLanguage=0\r\nSymbolNo=0\r\n" + settings);
+    const std::string showInfo = settings.find("ShowInfo=") == std::string::npos ? "ShowInfo=0\r\n" : "";
+    dir.Write("bin/TW.INI", "[Tarnwick]\r\nLanguage=0\r\nSymbolNo=0\r\n" + showInfo + settings);
     if (pictures) fs::create_directory_symlink(std::string(TW_RUN_DIR) + "/card", dir.path() + "card");
     return bin;
 }

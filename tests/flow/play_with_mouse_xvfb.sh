@@ -10,7 +10,7 @@ if [ -z "${TW_INSIDE_XVFB:-}" ]; then
     mkdir -p "$run/bin"
     cp "$build/bin/tarnwick" "$build"/bin/terms_*.TXT "$run/bin/"
     ln -s "$build/card" "$run/card"
-    printf '[Tarnwick]\r\nLanguage=0\r\nSymbolNo=0\r\nShowHCPMode=1\r\nPlayerMode=3\r\nControlNorth=1\r\nControlSouth=1\r\nControlEast=1\r\nControlWest=1\r\n' >"$run/bin/TW.INI"
+    printf '[Tarnwick]\r\nLanguage=0\r\nSymbolNo=0\r\nShowInfo=0\r\nShowHCPMode=1\r\nPlayerMode=3\r\nControlNorth=1\r\nControlSouth=1\r\nControlEast=1\r\nControlWest=1\r\n' >"$run/bin/TW.INI"
     TW_INSIDE_XVFB="$run" xvfb-run -a -s '-screen 0 1280x1024x24' "$0"
     status=$?
     rm -rf "$run"
