@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -13,14 +14,23 @@
 #include <QTimer>
 
 #include "flow/UnitCont.h"
+#include "flow/UnitLevl.h"
+#include "flow/UnitSign.h"
 #include "flow/UnitTarg.h"
+#include "flow/Unitdcls.h"
+#include "flow/Unitpmod.h"
 #include "flow/Unitsbrd.h"
+#include "flow/Unitseat.h"
+#include "flow/Unitvpla.h"
 #include "flow/game_flow.h"
 #include "flow/pictures_qt.h"
 #include "flow/table_layout.h"
 #include "model/captions_qt.h"
 #include "model/game.h"
+#include "model/settings.h"
 #include "model/terms.h"
+#include "info/UnitHowP.h"
+#include "platform/platform.h"
 #include "score/Unitsc.h"
 
 using tw::Q;
@@ -160,6 +170,19 @@ TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tabl
     DilgTarg = new TDilgTarg(this);
     DilgCont = new TDilgCont(this);
     DilgSbrd = new TDilgSbrd(this);
+    DilgDcls = new TDilgDcls(this);
+    DilgVpla = new TDilgVpla(this);
+    DilgPmod = new TDilgPmod(this);
+    DilgSeat = new TDilgSeat(this);
+    DilgLevl = new TDilgLevl(this);
+    DilgSign = new TDilgSign(this);
+    DilgHowP = new TDilgHowP(this);
+    OpenHandDialog = new QFileDialog(this);
+    OpenHandDialog->setObjectName("OpenHandDialog");
+    OpenHandDialog->setOption(QFileDialog::DontUseNativeDialog);
+    OpenHandDialog->setFileMode(QFileDialog::ExistingFile);
+    OpenHandDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenHandDialog->setDirectory(QString::fromStdString(tw::ParentFolder() + "MyHands/"));
 
     BindMenus();
     qApp->installEventFilter(this);
@@ -240,6 +263,23 @@ void TFormMain::BindMenus() {
         bindings_.push_back({static_cast<int>(cmd), action});
     };
     bind(MenuCmd::Practice, AutomaticDeal1, &TFormMain::AutomaticDeal1Click);
+    bind(MenuCmd::Practice, LoadHandFromFile1, &TFormMain::LoadHandFromFile1Click);
+    bind(MenuCmd::Hint, HintCmd, &TFormMain::HintCmdClick);
+    bind(MenuCmd::Undo, UndoCmd, &TFormMain::UndoCmdClick);
+    bind(MenuCmd::ReviewPlay, ReviewPlayCmd, &TFormMain::ReviewPlayCmdClick);
+    bind(MenuCmd::Claim, ClaimCmd, &TFormMain::ClaimCmdClick);
+    bind(MenuCmd::Concede, ConcedeCmd, &TFormMain::ConcedeCmdClick);
+    bind(MenuCmd::Replay, ReplayCmd, &TFormMain::ReplayCmdClick);
+    bind(MenuCmd::ShowAllHands, ShowAllHandsCmd, &TFormMain::ShowAllHandsCmdClick);
+    bind(MenuCmd::ShowHCP, ShowHCPCmd, &TFormMain::ShowHCPCmdClick);
+    bind(MenuCmd::PlayerMode, PlayerModeCmd, &TFormMain::PlayerModeCmdClick);
+    bind(MenuCmd::ChangeSeat, ChangeSeatCmd, &TFormMain::ChangeSeatCmdClick);
+    bind(MenuCmd::Level, LevelCmd, &TFormMain::LevelCmdClick);
+    bind(MenuCmd::Signals, SignalsCmd, &TFormMain::SignalsCmdClick);
+    bind(MenuCmd::SaveOptionSetting, SaveOptionSettingCmd, &TFormMain::SaveOptionSettingCmdClick);
+    // The Help menu is always there.
+    connect(HowtoPlayCardCmd, &QAction::triggered, this, &TFormMain::HowtoPlayCardCmdClick);
+    HowtoPlayCardCmd->setEnabled(true);
     bind(MenuCmd::Exit, ExitCmd, &TFormMain::ExitCmdClick);
     bind(MenuCmd::Rebid, RebidCmd, &TFormMain::RebidCmdClick);
     bind(MenuCmd::NextBoard, NextBoardCmd, &TFormMain::NextBoardCmdClick);
@@ -544,6 +584,16 @@ void TFormMain::Render() {
 
     // Menus.
     for (const Binding& b : bindings_) b.Action->setEnabled(v.MenuEnabled[b.Cmd]);
+    ShowAllHandsCmd->setChecked(Opt.HandDisplayMode == 1);
+    ShowHCPCmd->setChecked(Opt.ShowHCPMode == 1);
+}
+
+QPoint TFormMain::ClaimQuestionPos() const {
+    switch (tableSize_) {
+        case 2: return pos() + QPoint(233, 258);
+        case 1: return pos() + QPoint(179, 192);
+        default: return pos() + QPoint(105, 160);
+    }
 }
 
 void TFormMain::RenderHands() {
@@ -621,6 +671,93 @@ void TFormMain::AutomaticDeal1Click() {
     AfterEvent();
 }
 
+void TFormMain::LoadHandFromFile1Click() {
+    if (tw::Game.BusyFlag) return;
+    OpenHandDialog->setNameFilter(Q(Term(53)) + " (*.hnd)");
+    OpenHandDialog->setWindowTitle(Q(Term(54)));
+    // The dialog keeps the folder the user left it in for the next use.
+    if (OpenHandDialog->exec() != QDialog::Accepted || OpenHandDialog->selectedFiles().isEmpty()) return;
+    tw::LoadHandFileCommand(OpenHandDialog->selectedFiles().first().toStdString());
+    AfterEvent();
+}
+
+void TFormMain::HintCmdClick() {
+    tw::HintCommand();
+    AfterEvent();
+}
+
+void TFormMain::UndoCmdClick() {
+    tw::UndoCommand();
+    AfterEvent();
+}
+
+void TFormMain::ReviewPlayCmdClick() {
+    if (tw::Game.BusyFlag || tw::Game.GamePhase < tw::PhasePlay) return;
+    DilgVpla->Reopen(pos() + QPoint(120, 50));
+}
+
+void TFormMain::ClaimCmdClick() {
+    tw::ClaimCommand();
+    AfterEvent();
+}
+
+void TFormMain::ConcedeCmdClick() {
+    tw::ConcedeCommand();
+    AfterEvent();
+}
+
+void TFormMain::ReplayCmdClick() {
+    tw::ReplayCommand();
+    AfterEvent();
+}
+
+void TFormMain::ShowAllHandsCmdClick() {
+    tw::ShowAllHandsCommand();
+    AfterEvent();
+}
+
+void TFormMain::ShowHCPCmdClick() {
+    tw::ShowHCPCommand();
+    AfterEvent();
+}
+
+void TFormMain::PlayerModeCmdClick() {
+    if (tw::Game.BusyFlag) return;
+    PlayerModeChoice choice;
+    if (!DilgPmod->Ask(pos() + QPoint(40, 65), choice)) return;
+    tw::PlayerModeCommand(choice.Mode, choice.Flags);
+    AfterEvent();
+}
+
+void TFormMain::ChangeSeatCmdClick() {
+    if (tw::Game.BusyFlag) return;
+    const int seat = DilgSeat->Ask(pos() + QPoint(200, 65));
+    if (seat < 0) return;
+    tw::ChangeSeatCommand(seat);
+    AfterEvent();
+}
+
+void TFormMain::LevelCmdClick() {
+    if (tw::Game.BusyFlag) return;
+    const int level = DilgLevl->Ask(pos() + QPoint(100, 50));
+    if (level < 1) return;
+    tw::LevelCommand(level);
+    AfterEvent();
+}
+
+void TFormMain::SignalsCmdClick() {
+    if (tw::Game.BusyFlag) return;
+    SignalsChoice choice;
+    const QPoint centre = geometry().center() - QPoint(DilgSign->width() / 2, DilgSign->height() / 2);
+    if (!DilgSign->Ask(centre, choice)) return;
+    tw::SignalsCommand(choice.TrustSignals, choice.LeadAceFromAK);
+    AfterEvent();
+}
+
+void TFormMain::SaveOptionSettingCmdClick() { tw::SaveOptionSettingsCommand(); }
+
+void TFormMain::HowtoPlayCardCmdClick() { DilgHowP->FormShow(); }
+
 void TFormMain::NextBoardCmdClick() {
     tw::NextDealCommand();
     AfterEvent();
@@ -651,6 +788,14 @@ void TFormMain::ExitCmdClick() {
     close();
 }
 
+void TFormMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // "How to Play a Card" greets the user until its box is unticked.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && tw::Opt.ShowInfo == 1 &&
+        !DilgHowP->isVisible())
+        QTimer::singleShot(0, DilgHowP, &TDilgHowP::FormShow);
+}
+
 void TFormMain::closeEvent(QCloseEvent* event) {
     // Not while the engine lets window messages run in the middle of a card.
     if (tw::Game.BusyFlag || !tw::CloseProgram()) {
@@ -659,6 +804,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     }
     Timer1->stop();
     FormSc->close();
+    DilgVpla->close();
+    if (DilgHowP->isVisible()) DilgHowP->accept();
     event->accept();
 }
 

@@ -8,14 +8,22 @@
 #include <vector>
 
 class QAction;
+class QFileDialog;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class QTimer;
 class TDilgCont;
+class TDilgDcls;
+class TDilgHowP;
+class TDilgLevl;
+class TDilgPmod;
 class TDilgSbrd;
+class TDilgSeat;
+class TDilgSign;
 class TDilgTarg;
+class TDilgVpla;
 class TFormSc;
 
 // A picture that reports clicks (card images, played cards).
@@ -156,11 +164,21 @@ public:
     TDilgTarg* DilgTarg = nullptr;
     TDilgCont* DilgCont = nullptr;
     TDilgSbrd* DilgSbrd = nullptr;
+    TDilgDcls* DilgDcls = nullptr;
+    TDilgVpla* DilgVpla = nullptr;
+    TDilgPmod* DilgPmod = nullptr;
+    TDilgSeat* DilgSeat = nullptr;
+    TDilgLevl* DilgLevl = nullptr;
+    TDilgSign* DilgSign = nullptr;
+    TDilgHowP* DilgHowP = nullptr;
+    QFileDialog* OpenHandDialog = nullptr;  // "Load Hand From File..."
 
     int TableSize() const { return tableSize_; }
 
     // Draws the state of the game flow: table, panels, buttons, menus, status bar, timer.
     void Render();
+    // Where the claim question goes on the screen (it depends on the table size).
+    QPoint ClaimQuestionPos() const;
 
 public slots:
     void AuctionStartBtnClick();
@@ -171,6 +189,21 @@ public slots:
     void Timer1Timer();
 
     void AutomaticDeal1Click();
+    void LoadHandFromFile1Click();
+    void HintCmdClick();
+    void UndoCmdClick();
+    void ReviewPlayCmdClick();
+    void ClaimCmdClick();
+    void ConcedeCmdClick();
+    void ReplayCmdClick();
+    void ShowAllHandsCmdClick();
+    void ShowHCPCmdClick();
+    void PlayerModeCmdClick();
+    void ChangeSeatCmdClick();
+    void LevelCmdClick();
+    void SignalsCmdClick();
+    void SaveOptionSettingCmdClick();
+    void HowtoPlayCardCmdClick();
     void NextBoardCmdClick();
     void SelectBoardCmdClick();
     void CancelandExposeCmdClick();
@@ -179,6 +212,7 @@ public slots:
     void ExitCmdClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include "flow/UnitCont.h"
 #include "flow/UnitMain.h"
 #include "flow/UnitTarg.h"
+#include "flow/Unitdcls.h"
 #include "flow/Unitsbrd.h"
 #include "flow/game_flow.h"
 #include "flow/pictures_qt.h"
@@ -44,6 +45,12 @@ void FormsUi::ShowWelcome() {
     if (!welcome.LoadTexts()) return;  // the start-up reports the missing language file
     welcome.FormShow();
     welcome.exec();
+}
+
+bool FormsUi::ConfirmClaim(int claimState) {
+    if (!Main) return Ui::ConfirmClaim(claimState);
+    Main->Render();
+    return Main->DilgDcls->Ask(claimState, Main->ClaimQuestionPos());
 }
 
 void FormsUi::UpdateView() {

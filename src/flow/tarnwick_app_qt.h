@@ -23,6 +23,7 @@ public:
     void ShowContract(const std::string& contract, int declarer) override;
     int SelectDeal(const std::vector<int>& boardNumbers, int selected) override;
     void ShowWelcome() override;
+    bool ConfirmClaim(int claimState) override;
     void UpdateView() override;
 
 private:

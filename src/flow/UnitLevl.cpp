@@ -1,0 +1,57 @@
+#include "flow/UnitLevl.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "model/captions_qt.h"
+#include "model/game.h"
+#include "model/terms.h"
+
+TDilgLevl::TDilgLevl(QWidget* parent) : QDialog(parent) {
+    setObjectName("DilgLevl");
+    setModal(true);
+    setWindowTitle(tw::Q(tw::Term(590)));
+    setFixedSize(300, 180);
+
+    RadioGroup1 = new QGroupBox(this);
+    RadioGroup1->setObjectName("RadioGroup1");
+    tw::SetRadioGroupCaption(RadioGroup1, 3, tw::Term(591));
+    RadioGroup1->setGeometry(12, 10, 276, 116);
+    for (int i = 0; i < 3; ++i) {
+        LevelButton[i] = new QRadioButton(RadioGroup1);
+        LevelButton[i]->setObjectName(QString("RadioButton%1").arg(i + 1));
+        tw::SetRadioButtonCaption(LevelButton[i], 3, tw::Term(595 + i));
+        LevelButton[i]->setGeometry(16, 28 + 27 * i, 250, 22);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->setObjectName("ButtonBox");
+    OKBtn = buttons->addButton(QDialogButtonBox::Ok);
+    OKBtn->setObjectName("OKBtn");
+    CancelBtn = buttons->addButton(QDialogButtonBox::Cancel);
+    CancelBtn->setObjectName("CancelBtn");
+    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
+    tw::SetButtonCaption(CancelBtn, 3, tw::Term(2));
+    buttons->setGeometry(12, 136, 276, 34);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void TDilgLevl::FormShow() {
+    const int i = tw::Opt.PlayLevel - 1;
+    for (int k = 0; k < 3; ++k) LevelButton[k]->setChecked(k == i);
+}
+
+int TDilgLevl::Level() const {
+    for (int k = 0; k < 3; ++k)
+        if (LevelButton[k]->isChecked()) return k + 1;
+    return tw::Opt.PlayLevel;
+}
+
+int TDilgLevl::Ask(const QPoint& at) {
+    FormShow();
+    move(at);
+    return exec() == QDialog::Accepted ? Level() : 0;
+}

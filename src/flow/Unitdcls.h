@@ -1,0 +1,33 @@
+// The computer declarer claims or concedes the remaining tricks: the user accepts or declines.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class TDilgDcls : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDilgDcls(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // Yes
+    QPushButton* BitBtn2 = nullptr;  // No
+
+    // Fills the three lines for a claim (1) or a concession (2).
+    void Prepare(int claimState);
+    // Asks at (x, y) on the screen; true when the user accepts.
+    bool Ask(int claimState, const QPoint& at);
+
+    bool Accepted() const { return accepted_; }
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+private:
+    bool accepted_ = false;
+};

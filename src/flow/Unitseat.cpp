@@ -1,0 +1,60 @@
+#include "flow/Unitseat.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "model/captions_qt.h"
+#include "model/game.h"
+#include "model/notation.h"
+#include "model/terms.h"
+
+TDilgSeat::TDilgSeat(QWidget* parent) : QDialog(parent) {
+    setObjectName("DilgSeat");
+    setModal(true);
+    setWindowTitle(tw::Q(tw::Term(570)));
+    setFixedSize(220, 206);
+
+    RadioGroup1 = new QGroupBox(this);
+    RadioGroup1->setObjectName("RadioGroup1");
+    tw::SetRadioGroupCaption(RadioGroup1, 3, tw::Term(571));
+    RadioGroup1->setGeometry(12, 10, 196, 142);
+    const char* names[4] = {"RadioButtonN", "RadioButtonS", "RadioButtonE", "RadioButtonW"};
+    for (int s = 0; s < 4; ++s) {
+        SeatButton[s] = new QRadioButton(RadioGroup1);
+        SeatButton[s]->setObjectName(names[s]);
+        SeatButton[s]->setGeometry(16, 28 + 27 * s, 170, 22);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->setObjectName("ButtonBox");
+    OKBtn = buttons->addButton(QDialogButtonBox::Ok);
+    OKBtn->setObjectName("OKBtn");
+    CancelBtn = buttons->addButton(QDialogButtonBox::Cancel);
+    CancelBtn->setObjectName("CancelBtn");
+    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
+    tw::SetButtonCaption(CancelBtn, 3, tw::Term(2));
+    buttons->setGeometry(12, 162, 196, 34);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void TDilgSeat::FormShow() {
+    for (int s = 0; s < 4; ++s) {
+        tw::SetRadioButtonCaption(SeatButton[s], 3, tw::SeatNameTrimmed(tw::Opt.SymbolNo, s));
+        SeatButton[s]->setChecked(s == tw::Opt.YourSeat);
+    }
+}
+
+int TDilgSeat::Seat() const {
+    for (int s = 0; s < 4; ++s)
+        if (SeatButton[s]->isChecked()) return s;
+    return tw::Opt.YourSeat;
+}
+
+int TDilgSeat::Ask(const QPoint& at) {
+    FormShow();
+    move(at);
+    return exec() == QDialog::Accepted ? Seat() : -1;
+}

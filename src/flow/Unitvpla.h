@@ -1,0 +1,33 @@
+// "Review Play": the cards played so far in the deal, trick by trick, the winner's card in bold
+// and underlined.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace tw {
+struct PlayRecord;
+}
+
+class TDilgVpla : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDilgVpla(QWidget* parent = nullptr);
+
+    QLabel* HeaderLabel = nullptr;
+    QLabel* TrickLabel[13] = {};
+    QLabel* SuitLabel[13][4] = {};  // by trick and column South, West, North, East
+    QLabel* RankLabel[13][4] = {};
+    QPushButton* CloseBtn = nullptr;
+
+    // Fills the rows from a play record in the notation in use.
+    void Fill(const tw::PlayRecord& record);
+    // Closes the window if open, fills it from the deal on the table and shows it at the
+    // given screen point.
+    void Reopen(const QPoint& at);
+
+private:
+    int charWidth_ = 8;
+};
