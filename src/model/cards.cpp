@@ -53,16 +53,19 @@ bool ParseCardName(const CardName& name, int& suit, int& rank) {
 }
 
 SuitText SuitTextFromMask(unsigned mask, bool tenAsT) {
-    std::string s;
+    char text[14];
+    int n = 0;
     for (int r = 0; r < 13; ++r) {
         if (!(mask & (1u << r))) continue;
-        if (r == RankTen && !tenAsT)
-            s += "10";
-        else
-            s += RankChars[r];
+        if (r == RankTen && !tenAsT) {
+            text[n++] = '1';
+            text[n++] = '0';
+        } else {
+            text[n++] = RankChars[r];
+        }
     }
-    if (s.empty()) s = "-";
-    return SuitText(s);
+    if (n == 0) text[n++] = '-';
+    return SuitText(std::string_view(text, n));
 }
 
 bool MaskFromSuitText(std::string_view text, unsigned& mask) {
