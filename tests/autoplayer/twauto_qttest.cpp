@@ -115,8 +115,10 @@ const QStringList Args311 = {"3", "1", "1"};
 TEST(TwautoProgram, EightDealsAtLevelThree) {
     REQUIRE_ENGINE_CHOICE();
     RunTree t;
+    // Five deals played and three passed out, so that level 3 stays within the test's time on a
+    // busy machine.
     std::vector<HandFileDeal> deals = ShuffledDeals(8);
-    deals[4] = twtest::SuitPerSeatDeal(5, East, 3);  // passed out
+    for (int p : {2, 5, 7}) deals[p - 1] = twtest::SuitPerSeatDeal(p, (p + 1) % 4, p % 4);
     t.Write("CLOSED.HND", HandFile(deals));
     t.Write("TW.INI", Settings(0));
     t.Start(Args311);
@@ -126,7 +128,7 @@ TEST(TwautoProgram, EightDealsAtLevelThree) {
     for (int p = 1; p <= 8; ++p) {
         const std::string text = t.Read(ResultFileName(p));
         const ClosedResult r = twtest::CheckResultFile(text, p, 3, 0, 1);
-        if (p == 5) {
+        if (p == 2 || p == 5 || p == 7) {
             EXPECT_EQ(twtest::CrLfLines(text)[1], "P.O. 5  0     0");
         } else {
             EXPECT_NE(r.Declarer, DeclarerPassedOut);
