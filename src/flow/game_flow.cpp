@@ -1200,7 +1200,7 @@ void ConcedeCommand() { UserClaim(2); }
 // ---- Options -----------------------------------------------------------------------------
 
 void PlayerModeCommand(int playerMode, const int controlFlags[4]) {
-    if (Game.BusyFlag) return;
+    if (Game.BusyFlag || !MenuOn(MenuCmd::PlayerMode)) return;
     TableView& v = V();
     if (playerMode == ModeNormal) {
         Opt.PlayerMode = ModeNormal;
@@ -1240,7 +1240,7 @@ void PlayerModeCommand(int playerMode, const int controlFlags[4]) {
 }
 
 void ChangeSeatCommand(int seat) {
-    if (Game.BusyFlag || seat < North || seat > West) return;
+    if (Game.BusyFlag || !MenuOn(MenuCmd::ChangeSeat) || seat < North || seat > West) return;
     TableView& v = V();
     if (seat == Opt.YourSeat) {
         Flow.SeatSwapped = false;

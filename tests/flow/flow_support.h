@@ -102,6 +102,49 @@ struct ScriptedUi : tw::Ui {
     }
 };
 
+// A card the seat to play may play: the highest of the led suit, else the highest of the first
+// suit it holds in the order spades, hearts, diamonds, clubs.
+inline int LegalCard() {
+    const tw::HandText& h = tw::Game.TableHands.seat[tw::Game.SeatToPlay];
+    for (int pass = 0; pass < 2; ++pass)
+        for (int s : {tw::Flow.LedSuit, int(tw::Spades), int(tw::Hearts), int(tw::Diamonds), int(tw::Clubs)}) {
+            if (pass == 0 && (tw::Game.TrickPos == 1 || s != tw::Flow.LedSuit)) continue;
+            unsigned mask = 0;
+            tw::MaskFromSuitText(h.suit[s].view(), mask);
+            for (int r = 0; r < 13; ++r)
+                if (mask & (1u << r)) return tw::CardIndex(s, r);
+        }
+    return -1;
+}
+
+// One move as the window would make it: a timer tick, a click at the end of a trick, the
+// Continue button, or the user's card (LegalCard). False when nothing can move.
+inline bool Step() {
+    using namespace tw;
+    if (Flow.TimerArmed) {
+        TimerTick();
+    } else if (Game.WaitingEndOfTrick) {
+        TableClick();
+    } else if (Flow.View.ContinueBtn) {
+        ContinueClick();
+    } else if (Game.GamePhase == PhasePlay && Game.NextToAct == UserToAct) {
+        CardClick(LegalCard());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Steps until done() holds; false when the play stops first.
+template <class Done>
+bool StepUntil(Done done, int limit = 2000) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        if (!Step()) return done();
+    }
+    return done();
+}
+
 // A program folder with the English language file and the given settings lines.
 class ProgramFolderFixture {
 public:
