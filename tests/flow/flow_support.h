@@ -171,6 +171,7 @@ inline std::string MakeRunTree(const TempDir& dir, const std::string& settings =
     namespace fs = std::filesystem;
     const std::string bin = dir.path() + "bin/";
     fs::create_directories(bin);
+    fs::create_directories(dir.path() + "MyHands");
     fs::copy_file(std::string(TW_SOURCE_DIR) + "/data/terms_en.TXT", bin + "terms_en.TXT");
     const std::string showInfo = settings.find("ShowInfo=") == std::string::npos ? "ShowInfo=0\r\n" : "";
     dir.Write("bin/TW.INI", "[Tarnwick]\r\nLanguage=0\r\nSymbolNo=0\r\n" + showInfo + settings);
