@@ -1,6 +1,6 @@
 // Pictures of the large table at the moments the documentation shows, written to
 // <build>/screenshots/: after Start Game, the contract dialog, the middle of a trick, the end of a
-// deal with its score box.
+// deal with its score box, the computer declarer's claim, Review Play and Player Mode.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +14,9 @@
 #include "deal/dealer.h"
 #include "flow/UnitMain.h"
 #include "flow/UnitTarg.h"
+#include "flow/Unitdcls.h"
+#include "flow/Unitpmod.h"
+#include "flow/Unitvpla.h"
 #include "flow/game_flow.h"
 #include "flow/pictures_qt.h"
 #include "flow/tarnwick_app_qt.h"
@@ -120,6 +123,65 @@ TEST(Screenshots, LargeTable) {
     ASSERT_TRUE(f.FormSc->isVisible());
     const QImage end = Compose(&f, f.FormSc, QPoint(122, 105 + f.menuBar()->height()));
     EXPECT_TRUE(end.save(ShotPath("table_end_of_deal.png")));
+    f.close();
+    SetUi(nullptr);
+}
+
+// The computer declarer's claim is photographed on the table and accepted.
+struct ClaimShootingUi : twtest::ScriptedUi {
+    TFormMain* Form = nullptr;
+    QImage Question;
+    bool ConfirmClaim(int claimState) override {
+        Form->Render();
+        TDilgDcls& d = *Form->DilgDcls;
+        d.Prepare(claimState);
+        Question = Compose(Form, &d, QPoint(233, 258));
+        return true;
+    }
+};
+
+TEST(Screenshots, ClaimReviewPlayAndPlayerMode) {
+    twtest::TempDir dir;
+    const std::string bin = twtest::MakeRunTree(dir, "PlayLevel=1\r\n");
+    ClaimShootingUi ui;
+    TarnwickRun run = RunTarnwick(bin, &ui, false);
+    ASSERT_NE(run.Form, nullptr);
+    run.Form->close();
+    LoadTablePictures(Pictures(), ParentFolder() + "card/", 2);
+    TFormMain f(2);
+    ui.Form = &f;
+    SetInitialState(2);
+    f.show();
+
+    // The user sits South; the first deal in which a computer declarer claims.
+    ResetSession();
+    CurrentRestrictions = DefaultRestrictions();
+    GenerateDeals(8, 1234, 5678, 1);
+    StartSessionOfDeals(8);
+    for (int p = 1; p <= 8 && ui.Question.isNull(); ++p) {
+        Game.DealPosition = p - 1;
+        HideButtons();
+        StartDeal();
+        if (Game.GamePhase != PhaseContract || Game.Declarer == South || Game.Declarer == North) continue;
+        StartPlay();
+        twtest::StepUntil([&] { return Flow.ScoreBox.ShowCount > 0 || !ui.Question.isNull(); }, 5000);
+    }
+    ASSERT_FALSE(ui.Question.isNull());
+    EXPECT_TRUE(ui.Question.save(ShotPath("claim_question.png")));
+
+    // The deal as it went, with the claim in the record.
+    twtest::StepUntil([] { return Flow.ScoreBox.ShowCount > 0; });
+    f.Render();
+    f.FormSc->hide();
+    f.DilgVpla->Fill(Game.Play);
+    f.DilgVpla->adjustSize();
+    EXPECT_TRUE(Compose(&f, f.DilgVpla, QPoint(120, 50)).save(ShotPath("review_play.png")));
+
+    // Player Mode over the table, multi-control with North and South.
+    Opt.PlayerMode = ModeMulti;
+    for (int s = 0; s < 4; ++s) Opt.ControlFlags[s] = s == North || s == South;
+    f.DilgPmod->FormShow();
+    EXPECT_TRUE(Compose(&f, f.DilgPmod, QPoint(40, 65)).save(ShotPath("player_mode.png")));
     f.close();
     SetUi(nullptr);
 }
