@@ -562,7 +562,6 @@ void BeginPlay() {
     v.HandsExposed = v.ClaimFaceUp = false;
     v.DummyMarkHidden = false;
     v.SelectMark = false;
-    v.DealerSide = false;
     TakePlayedCardsOff();
     v.Status[4].clear();
 
@@ -720,19 +719,28 @@ void PlayStep() {
             else
                 Game.NextToAct = UserPlays(Game.SeatToPlay) ? UserToAct : ComputerToAct;
             if (Game.NextToAct == UserToAct && Game.TrickPos > 1 && Game.ReplayMode == 0) PlaceSelectMark();
-            if (hintDone && Game.TrickPos == 1) {
-                TakePlayedCardsOff();
-                MarkTurn();
+            if (hintDone) {
+                // Back where the hint was asked for, the turn mark on the trick's leader.
+                if (Game.TrickPos == 1) {
+                    StopTimer();
+                    TakePlayedCardsOff();
+                    MarkTurn();
+                } else {
+                    v.DealerSide = true;
+                    v.DealerSideSeat = Game.Leader;
+                }
             }
             if (undoDone) {
                 // The undone trick starts: the last trick of the re-run stays on the table until
                 // the user leads, or until the computer leads after a short look at it.
                 v.DealerSide = true;
                 v.DealerSideSeat = Game.SeatToPlay;
-                if (Game.NextToAct == UserToAct)
+                if (Game.NextToAct == UserToAct) {
+                    StopTimer();
                     PlaceSelectMark();
-                else
+                } else {
                     ArmTimer(UndoPause);
+                }
             }
         }
 

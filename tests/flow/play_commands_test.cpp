@@ -113,6 +113,8 @@ TEST_F(PlayCommandsTest, HintInTheMiddleOfATrickReturnsToTheSamePlace) {
     ExpectSameSpot(Here(), before);
     EXPECT_EQ(Game.ReplayMode, 0);
     EXPECT_TRUE(Flow.View.SelectMark);
+    EXPECT_TRUE(Flow.View.DealerSide);
+    EXPECT_EQ(Flow.View.DealerSideSeat, Game.Leader);
     if (Flow.TimerArmed) TimerTick();  // a tick with the user to play changes nothing
     ExpectSameSpot(Here(), before);
     EXPECT_EQ(Opt.PlayerMode, ModeNormal);
@@ -158,6 +160,8 @@ TEST_F(PlayCommandsTest, UndoToThePreviousTrickToTheOpenOneAndToTheStart) {
     EXPECT_EQ(Game.TricksNS + Game.TricksEW, 3);
     EXPECT_EQ(Game.NextToAct, UserToAct);
     EXPECT_TRUE(Flow.View.SelectMark);
+    EXPECT_FALSE(Flow.TimerArmed);  // the user's lead gathers the trick
+    EXPECT_EQ(Flow.View.DealerSideSeat, Game.SeatToPlay);
 
     // The user leads trick 4, then takes it back: the open trick starts again.
     Step();

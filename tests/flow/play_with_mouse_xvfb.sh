@@ -33,8 +33,16 @@ sleep 1
 xdotool mousemove 40 8 click 1; sleep 0.4
 xdotool mousemove 70 30 click 1; sleep 0.4
 xdotool mousemove 300 30; sleep 0.2; xdotool click 1; sleep 0.8
-# Start Game; the 3NT button when the contract dialog comes; Start Play.
+# Start Game; the 3NT button when the contract dialog comes; Start Play. A deal that is passed
+# out shows its score box at once: close it and take the next deal.
 xdotool mousemove 800 $((menu + 470)) click 1; sleep 1
+for skip in 1 2 3 4 5 6 7; do
+    s=$(xdotool search --onlyvisible --name '^Score$' | head -1)
+    [ -z "$s" ] && break
+    eval "$(xdotool getwindowgeometry --shell "$s")"
+    xdotool mousemove $((X + 388)) $((Y + 260)) click 1; sleep 0.5
+    xdotool mousemove 800 $((menu + 470)) click 1; sleep 1
+done
 d=$(xdotool search --onlyvisible --name 'Choose Contract' | head -1)
 if [ -n "$d" ]; then
     eval "$(xdotool getwindowgeometry --shell "$d")"
