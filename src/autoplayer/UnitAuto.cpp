@@ -21,13 +21,6 @@ void RenderShownForm() {
     if (shownForm) shownForm->RenderView();
 }
 
-std::string QtDateTime() {
-    const QLocale locale = QLocale::system();
-    return (locale.toString(QDate::currentDate(), QLocale::ShortFormat) + " " +
-            locale.toString(QTime::currentTime(), QLocale::LongFormat))
-        .toStdString();
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->setGeometry(x, y, w, h);
@@ -80,7 +73,6 @@ TForm1::TForm1(const std::vector<std::string>& args, QWidget* parent)
 
     shownForm = this;
     tw::SetAutoViewHook(&RenderShownForm);
-    tw::SetAutoDateTimeHook(&QtDateTime);
     tw::AutoStartUp(args);
     RenderView();
     if (tw::Auto.View.TimerOn) Timer1->start();

@@ -22,15 +22,6 @@ namespace {
 
 constexpr const char* DevelopmentSection = "Development Options";
 
-std::string LocalDateTime() {
-    char text[64];
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::strftime(text, sizeof text, "%x %X", &local) ? std::string(text) : std::string();
-}
-
-std::string (*dateTimeHook)() = nullptr;
 void (*viewHook)() = nullptr;
 
 void ViewChanged() {
@@ -149,7 +140,6 @@ std::string EngineFailedText(int position) {
     return "Error: The engine could not play deal " + std::to_string(position) + ".";
 }
 
-void SetAutoDateTimeHook(std::string (*hook)()) { dateTimeHook = hook; }
 void SetAutoViewHook(void (*hook)()) { viewHook = hook; }
 
 AutoParameters ParseAutoParameters(const std::vector<std::string>& args, AutoStartValues& v) {
@@ -303,7 +293,7 @@ bool WriteClosedHandRecord() {
     ClosedHandRecordData d;
     d.Level = a.Start.Level;
     d.SymbolNo = a.Start.SymbolNo;
-    d.DateTime = dateTimeHook ? dateTimeHook() : LocalDateTime();
+    d.DateTime = DateTimeText();
     d.BoardNo = a.Position >= 1 && a.Position <= MaxDeals ? a.BoardNo[a.Position - 1] : 0;
     d.Dealer = a.Dealer;
     d.Declarer = a.Declarer;

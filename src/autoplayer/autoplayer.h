@@ -125,9 +125,7 @@ void AutoStartButton();
 // Closes the open ResultFile and CLOSED.REC.
 void CloseAutoFiles();
 
-// Hooks for the window: the current date and time text for the records (short date and long
-// time), and a call whenever AutoView changed during the loop.
-void SetAutoDateTimeHook(std::string (*hook)());
+// Hook for the window: a call whenever AutoView changed during the loop.
 void SetAutoViewHook(void (*hook)());
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <thread>
@@ -17,6 +18,7 @@ std::string parentFolder = "../";
 void (*pumpHook)() = nullptr;
 int (*dpiHook)() = nullptr;
 bool (*fontHook)(const std::string&) = nullptr;
+std::string (*dateTimeHook)() = nullptr;
 
 bool SameNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -63,6 +65,16 @@ void SetScreenPixelsPerInchHook(int (*hook)()) { dpiHook = hook; }
 
 bool FontInstalled(const std::string& family) { return fontHook ? fontHook(family) : false; }
 void SetFontInstalledHook(bool (*hook)(const std::string&)) { fontHook = hook; }
+
+std::string DateTimeText() {
+    if (dateTimeHook) return dateTimeHook();
+    char text[64];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::strftime(text, sizeof text, "%x %X", &local) ? std::string(text) : std::string();
+}
+void SetDateTimeTextHook(std::string (*hook)()) { dateTimeHook = hook; }
 
 void PauseWithMessages(int ms) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

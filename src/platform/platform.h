@@ -31,6 +31,10 @@ void SetScreenPixelsPerInchHook(int (*hook)());
 bool FontInstalled(const std::string& family);
 void SetFontInstalledHook(bool (*hook)(const std::string&));
 
+// The local date and time as the records show it: short date, a space, long time.
+std::string DateTimeText();
+void SetDateTimeTextHook(std::string (*hook)());
+
 // Waits ms milliseconds while letting window messages run.
 void PauseWithMessages(int ms);
 

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QDate>
+#include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTime>
 #include <QScreen>
 
 #include "platform/platform.h"
@@ -46,6 +50,16 @@ int Dpi() {
     return s ? static_cast<int>(s->logicalDotsPerInch() + 0.5) : 96;
 }
 
+// Short date and long time of the user's locale, without the time zone the long format adds.
+std::string LocaleDateTime() {
+    const QLocale locale = QLocale::system();
+    QString time = locale.timeFormat(QLocale::LongFormat);
+    time.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+    return (locale.toString(QDate::currentDate(), QLocale::ShortFormat) + " " +
+            locale.toString(QTime::currentTime(), time.trimmed()))
+        .toStdString();
+}
+
 bool HasFont(const std::string& family) { return QFontDatabase::families().contains(QString::fromStdString(family)); }
 }  // namespace
 
@@ -53,6 +67,7 @@ void InstallQtPlatform() {
     SetPumpMessagesHook(&Pump);
     SetScreenPixelsPerInchHook(&Dpi);
     SetFontInstalledHook(&HasFont);
+    SetDateTimeTextHook(&LocaleDateTime);
     SetUi(&qtUi);
 }
 

@@ -39,7 +39,7 @@ struct AutoFolder {
     ~AutoFolder() {
         CloseAutoFiles();
         SetPumpMessagesHook(nullptr);
-        SetAutoDateTimeHook(nullptr);
+        SetDateTimeTextHook(nullptr);
     }
     std::string Path(const std::string& name) const { return dir.path() + name; }
     std::vector<std::string> Files() const {
@@ -259,7 +259,7 @@ TEST(WriteResultLine, ScoreFromNorthSouthsView) {
     };
     for (const Case& c : cases) {
         AutoFolder f;
-        SetAutoDateTimeHook([] { return std::string("2024/05/06 12:34:56"); });
+        SetDateTimeTextHook([] { return std::string("2024/05/06 12:34:56"); });
         Auto = AutoPlayerState{};
         Auto.Start.Language = c.language;
         Auto.Position = 3;
