@@ -1,7 +1,7 @@
 // Self-play: the engine plays all four seats of seeded random deals at a chosen level, with the
 // computer's contract choice, and the independent double-dummy solver libdds judges the play.
 //
-//   bench_selfplay [--deals N] [--level L[,L...]] [--seed HIGH LOW] [--verbose]
+//   bench_selfplay [--deals N] [--level L[,L...]] [--seed HIGH LOW] [--only K] [--verbose]
 //
 // For each level it prints the time per card (median, 90th percentile, maximum) and per deal,
 // the declaring side's tricks against the double-dummy value of the contract, and per side the
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct ToolOptions {
     std::int32_t SeedHigh = 4711;
     std::int32_t SeedLow = 2718;
     bool Verbose = false;
+    int Only = 0;  // play only this deal (1-based over the run), 0 = all
 };
 
 // ---- Double dummy ------------------------------------------------------------------------
@@ -95,6 +97,7 @@ double Percentile(std::vector<double> v, double q) {
 
 struct LevelFigures {
     std::vector<double> CardMs;
+    std::vector<double> CardCpuMs;  // processor time of the thread: what the load does not change
     std::vector<double> DealMs;
     int Played = 0, PassedOut = 0;
     int DeclarerTricks = 0, DdTricks = 0;  // sums over the played deals
@@ -102,7 +105,14 @@ struct LevelFigures {
     int Claims = 0, ClaimsWrong = 0, Concessions = 0, ConcessionsWrong = 0;
     int ContractsMade = 0, DdMade = 0;
     std::uint64_t Nodes = 0;
+    std::uint32_t Checksum = 0;  // of every card played: changes when the engine's play changes
 };
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // ---- One deal ----------------------------------------------------------------------------
 
@@ -155,7 +165,9 @@ void PlayDeal(int number, int level, LevelFigures& fig, bool verbose) {
         const int tricksBefore = Engine.Trick.TricksLeft + 1;
         const Hands tableBefore = table;
         const auto t0 = std::chrono::steady_clock::now();
+        const double cpu0 = ThreadCpuMs();
         PlayCard(table, card, ModeChoose, next, winner, claim, concede, flag, status);
+        const double cpuMs = ThreadCpuMs() - cpu0;
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         fig.Nodes += SearchStats.Nodes;
         if (status != PlayAccepted) {
@@ -163,6 +175,8 @@ void PlayDeal(int number, int level, LevelFigures& fig, bool verbose) {
             std::exit(2);
         }
         fig.CardMs.push_back(ms);
+        fig.CardCpuMs.push_back(cpuMs);
+        for (char ch : card.str()) fig.Checksum = fig.Checksum * 31u + static_cast<unsigned char>(ch);
         dealMs += ms;
         if (Engine.Trick.Position == 0) {
             if (Partnership(winner) == 0) ++nsWon;
@@ -223,6 +237,8 @@ void Report(int level, const LevelFigures& f) {
     std::printf("\nlevel %d: %d deals played, %d passed out\n", level, f.Played, f.PassedOut);
     std::printf("  time per card: median %.1f ms, 90th percentile %.1f ms, maximum %.1f ms (%zu cards)\n",
                 Percentile(f.CardMs, 0.5), Percentile(f.CardMs, 0.9), Percentile(f.CardMs, 1.0), f.CardMs.size());
+    std::printf("  processor time per card: median %.1f ms, 90th percentile %.1f ms, maximum %.1f ms\n",
+                Percentile(f.CardCpuMs, 0.5), Percentile(f.CardCpuMs, 0.9), Percentile(f.CardCpuMs, 1.0));
     std::printf("  time per deal: median %.0f ms, mean %.0f ms, maximum %.0f ms\n", Percentile(f.DealMs, 0.5),
                 [&] {
                     double s = 0;
@@ -236,6 +252,7 @@ void Report(int level, const LevelFigures& f) {
                 f.GivenAway[1] / deals, (f.GivenAway[0] + f.GivenAway[1]) / deals);
     std::printf("  claims %d (%d wrong by double dummy), concessions %d (%d wrong)\n", f.Claims, f.ClaimsWrong,
                 f.Concessions, f.ConcessionsWrong);
+    std::printf("  cards checksum %08x\n", f.Checksum);
     std::printf("  search nodes per card: %.0f\n", f.CardMs.empty() ? 0.0 : static_cast<double>(f.Nodes) / f.CardMs.size());
     std::fflush(stdout);
 }
@@ -253,10 +270,12 @@ ToolOptions ReadOptions(int argc, char** argv) {
         } else if (a == "--seed" && i + 2 < argc) {
             o.SeedHigh = std::atoi(argv[++i]);
             o.SeedLow = std::atoi(argv[++i]);
+        } else if (a == "--only" && i + 1 < argc) {
+            o.Only = std::atoi(argv[++i]);
         } else if (a == "--verbose") {
             o.Verbose = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--deals N] [--level L[,L...]] [--seed HIGH LOW] [--verbose]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--deals N] [--level L[,L...]] [--seed HIGH LOW] [--only K] [--verbose]\n", argv[0]);
             std::exit(1);
         }
     }
@@ -276,7 +295,8 @@ int main(int argc, char** argv) {
         for (int first = 0; first < o.Deals; first += MaxDeals) {
             const int n = std::min(MaxDeals, o.Deals - first);
             GenerateDeals(n, o.SeedHigh + first / MaxDeals, o.SeedLow, 1);
-            for (int k = 1; k <= n; ++k) PlayDeal(k, level, fig, o.Verbose);
+            for (int k = 1; k <= n; ++k)
+                if (o.Only == 0 || o.Only == first + k) PlayDeal(k, level, fig, o.Verbose);
         }
         Report(level, fig);
     }
