@@ -25,11 +25,11 @@
 #include "flow/game_flow.h"
 #include "flow/pictures_qt.h"
 #include "flow/table_layout.h"
+#include "info/UnitHowP.h"
 #include "model/captions_qt.h"
 #include "model/game.h"
 #include "model/settings.h"
 #include "model/terms.h"
-#include "info/UnitHowP.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
 
@@ -590,9 +590,12 @@ void TFormMain::Render() {
 
 QPoint TFormMain::ClaimQuestionPos() const {
     switch (tableSize_) {
-        case 2: return pos() + QPoint(233, 258);
-        case 1: return pos() + QPoint(179, 192);
-        default: return pos() + QPoint(105, 160);
+        case 2:
+            return pos() + QPoint(233, 258);
+        case 1:
+            return pos() + QPoint(179, 192);
+        default:
+            return pos() + QPoint(105, 160);
     }
 }
 

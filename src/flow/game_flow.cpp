@@ -280,8 +280,7 @@ bool SettleClaim() {
     (side == 0 ? Game.TricksNS : Game.TricksEW) += left;
     v.TricksNS = Game.TricksNS;
     v.TricksEW = Game.TricksEW;
-    for (int b = 0; b < 13; ++b)
-        v.Bar[b] = b < Game.TricksNS ? BarYellow : b >= 13 - Game.TricksEW ? BarRed : BarWhite;
+    for (int b = 0; b < 13; ++b) v.Bar[b] = b < Game.TricksNS ? BarYellow : b >= 13 - Game.TricksEW ? BarRed : BarWhite;
 
     // 4. The play record: " - " for every card not played, the marker in the first row
     // without a card.
@@ -701,8 +700,7 @@ void PlayStep() {
                         EndRerun();
                         undoDone = true;
                     }
-                } else if ((Opt.PlayerMode == ModeNormal && Opt.YourSeat == Game.Dummy) ||
-                           Opt.PlayerMode == ModeNone) {
+                } else if ((Opt.PlayerMode == ModeNormal && Opt.YourSeat == Game.Dummy) || Opt.PlayerMode == ModeNone) {
                     v.ContinueBtn = v.ButtonBorder = true;
                 } else if (Game.ReplayMode != 2) {
                     Game.WaitingEndOfTrick = true;
@@ -1098,9 +1096,7 @@ void RunRerun() {
 }
 
 // Whether a seat of each partnership is played by the user.
-bool UserPlaysBothSides() {
-    return (UserPlays(North) || UserPlays(South)) && (UserPlays(East) || UserPlays(West));
-}
+bool UserPlaysBothSides() { return (UserPlays(North) || UserPlays(South)) && (UserPlays(East) || UserPlays(West)); }
 
 void UserClaim(int state) {
     if (Game.BusyFlag || Flow.ClaimLock || !MenuOn(state == 1 ? MenuCmd::Claim : MenuCmd::Concede)) return;
@@ -1231,7 +1227,7 @@ void PlayerModeCommand(int playerMode, const int controlFlags[4]) {
             v.ContinueBtn = v.ButtonBorder = false;
             TakePlayedCardsOff();
         }
-        Game.NextToAct = Game.TrickNo == TrickCount ? ComputerToAct
+        Game.NextToAct = Game.TrickNo == TrickCount   ? ComputerToAct
                          : UserPlays(Game.SeatToPlay) ? UserToAct
                                                       : ComputerToAct;
         if (Game.NextToAct == UserToAct && !Game.WaitingEndOfTrick) PlaceSelectMark();

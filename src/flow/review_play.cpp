@@ -7,11 +7,16 @@ namespace tw {
 namespace {
 int SuitOfLetter(char c) {
     switch (c) {
-        case 'C': return Clubs;
-        case 'D': return Diamonds;
-        case 'H': return Hearts;
-        case 'S': return Spades;
-        default: return -1;
+        case 'C':
+            return Clubs;
+        case 'D':
+            return Diamonds;
+        case 'H':
+            return Hearts;
+        case 'S':
+            return Spades;
+        default:
+            return -1;
     }
 }
 
@@ -26,12 +31,18 @@ std::string RankTextInNotation(const CardName& card, int symbolNo) {
     if (CardNumberOf(card) < 0) return {};
     const NotationSet& n = Notation(symbolNo);
     switch (card[1]) {
-        case 'A': return n.Honour[0];
-        case 'K': return n.Honour[1];
-        case 'Q': return n.Honour[2];
-        case 'J': return n.Honour[3];
-        case 'T': return n.Honour[4];
-        default: break;
+        case 'A':
+            return n.Honour[0];
+        case 'K':
+            return n.Honour[1];
+        case 'Q':
+            return n.Honour[2];
+        case 'J':
+            return n.Honour[3];
+        case 'T':
+            return n.Honour[4];
+        default:
+            break;
     }
     std::string rank(1, card[1]);
     if (card[2] != ' ') rank += card[2];

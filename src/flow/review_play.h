@@ -20,8 +20,8 @@ std::string RankTextInNotation(const CardName& card, int symbolNo);
 // One cell of the review: a card (its suit and rank), or the record's text as it stands (the
 // claim and concession markers and " - "), or nothing.
 struct ReviewCell {
-    int Suit = -1;      // 0..3 for a card, -1 otherwise
-    std::string Text;   // the rank of a card, else the cell as recorded (blank for no card)
+    int Suit = -1;     // 0..3 for a card, -1 otherwise
+    std::string Text;  // the rank of a card, else the cell as recorded (blank for no card)
     bool Winner = false;
 };
 

@@ -1,12 +1,12 @@
 #include "info/UnitHowP.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "model/captions_qt.h"
 #include "model/game.h"

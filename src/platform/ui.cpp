@@ -13,9 +13,12 @@ public:
     BoxResult MessageBox(const std::string& text, const std::string& caption, BoxKind, BoxButtons buttons) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         switch (buttons) {
-            case BoxButtons::Ok: return BoxResult::Ok;
-            case BoxButtons::YesNo: return BoxResult::No;
-            default: return BoxResult::Cancel;
+            case BoxButtons::Ok:
+                return BoxResult::Ok;
+            case BoxButtons::YesNo:
+                return BoxResult::No;
+            default:
+                return BoxResult::Cancel;
         }
     }
 };

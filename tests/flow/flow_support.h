@@ -65,8 +65,8 @@ struct ScriptedUi : tw::Ui {
     std::vector<std::string> Boxes;           // texts of every box shown
     std::vector<std::string> ContractsShown;  // "Contract" windows: contract + declarer letter
     int ContractDialogs = 0;
-    std::deque<bool> ClaimAnswers;            // the computer's claims and concessions
-    std::vector<int> ClaimsAsked;             // their claim states, in order
+    std::deque<bool> ClaimAnswers;  // the computer's claims and concessions
+    std::vector<int> ClaimsAsked;   // their claim states, in order
 
     tw::BoxResult MessageBox(const std::string& text, const std::string&, tw::BoxKind,
                              tw::BoxButtons buttons) override {

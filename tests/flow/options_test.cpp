@@ -123,8 +123,9 @@ struct SaveCase {
 };
 
 TEST_F(OptionsTest, SaveOptionSettingsWritesItsElevenKeysOnly) {
-    const std::string before = "[Tarnwick]\r\nLanguage=0\r\nSymbolNo=0\r\nYourSeat=1\r\nT-10=2\r\n; mine\r\nShowInfo=1\r\n"
-                               "PlayLevel=1\r\nCardBackType=3\r\n[Other]\r\nYourSeat=9\r\n";
+    const std::string before =
+        "[Tarnwick]\r\nLanguage=0\r\nSymbolNo=0\r\nYourSeat=1\r\nT-10=2\r\n; mine\r\nShowInfo=1\r\n"
+        "PlayLevel=1\r\nCardBackType=3\r\n[Other]\r\nYourSeat=9\r\n";
     const SaveCase cases[] = {
         {false,
          "[Tarnwick]\r\nLanguage=0\r\nSymbolNo=0\r\nYourSeat=0\r\nT-10=2\r\n; mine\r\nShowInfo=1\r\nPlayLevel=3\r\n"
@@ -161,7 +162,8 @@ std::string HandFile(std::initializer_list<std::pair<int, int>> deals) {
         d[n].Number = number;
         d[n].Dealer = static_cast<std::uint8_t>(dealer);
         for (int seat = 0; seat < 4; ++seat)
-            for (int suit = 0; suit < 4; ++suit) d[n].Masks[seat][suit] = twtest::SuitMask(AceOfTrumps.Seat[seat], suit);
+            for (int suit = 0; suit < 4; ++suit)
+                d[n].Masks[seat][suit] = twtest::SuitMask(AceOfTrumps.Seat[seat], suit);
         ++n;
     }
     return HandFileText(d, n, false, true);

@@ -195,7 +195,8 @@ TEST_F(PlayCommandsTest, UndoWithTheComputerToLeadGoesOnByItself) {
     // A trick is under way that East has not played to, and the computer won the trick two
     // before it: Undo goes back to the start of the trick before, which the computer leads.
     ASSERT_TRUE(StepUntil([] {
-        return Game.TrickNo >= 3 && Game.TrickPos > 1 && UserTurn() && Game.Play.Trick[Game.TrickNo - 3].Winner[1] != 'E';
+        return Game.TrickNo >= 3 && Game.TrickPos > 1 && UserTurn() &&
+               Game.Play.Trick[Game.TrickNo - 3].Winner[1] != 'E';
     }));
     const int trick = Game.TrickNo;
     const char w = Game.Play.Trick[trick - 3].Winner[1];
@@ -390,12 +391,32 @@ TEST_F(PlayCommandsTest, ComputerClaimAcceptedEndsThePlay) {
 
 // The commands enabled now, by name.
 std::set<std::string> EnabledCommands() {
-    static const char* const Names[MenuCmdCount] = {
-        "Practice",   "TeamMatch",  "Continuation", "Exit",         "Hint",         "Undo",
-        "ReviewPlay", "Claim",      "Concede",      "Rebid",        "Replay",       "NextBoard",
-        "SelectBoard", "CancelandExpose", "SaveHands", "PrintHands", "LastBoard",   "ScoreSheet",
-        "ViewClosedRoomPlay", "ShowAllHands", "ShowHCP", "PlayerMode", "ChangeSeat", "Level",
-        "Signals",    "SaveOptionSetting"};
+    static const char* const Names[MenuCmdCount] = {"Practice",
+                                                    "TeamMatch",
+                                                    "Continuation",
+                                                    "Exit",
+                                                    "Hint",
+                                                    "Undo",
+                                                    "ReviewPlay",
+                                                    "Claim",
+                                                    "Concede",
+                                                    "Rebid",
+                                                    "Replay",
+                                                    "NextBoard",
+                                                    "SelectBoard",
+                                                    "CancelandExpose",
+                                                    "SaveHands",
+                                                    "PrintHands",
+                                                    "LastBoard",
+                                                    "ScoreSheet",
+                                                    "ViewClosedRoomPlay",
+                                                    "ShowAllHands",
+                                                    "ShowHCP",
+                                                    "PlayerMode",
+                                                    "ChangeSeat",
+                                                    "Level",
+                                                    "Signals",
+                                                    "SaveOptionSetting"};
     std::set<std::string> on;
     for (int c = 0; c < MenuCmdCount; ++c)
         if (Flow.View.MenuEnabled[c]) on.insert(Names[c]);
@@ -410,8 +431,9 @@ std::set<std::string> Names(const std::string& words) {
 }
 
 TEST_F(PlayCommandsTest, MenusFollowThePhaseOfTheDeal) {
-    const std::string base = "Practice TeamMatch Exit ShowAllHands ShowHCP PlayerMode ChangeSeat Level Signals "
-                             "SaveOptionSetting ";
+    const std::string base =
+        "Practice TeamMatch Exit ShowAllHands ShowHCP PlayerMode ChangeSeat Level Signals "
+        "SaveOptionSetting ";
     const std::string session = base + "NextBoard SelectBoard SaveHands PrintHands ScoreSheet ";
     const std::string deal = session + "Rebid CancelandExpose ";
     const std::string play = deal + "Undo ReviewPlay Replay ";
@@ -439,8 +461,7 @@ TEST_F(PlayCommandsTest, MenusFollowThePhaseOfTheDeal) {
         {"end of a trick won by the declarer",
          [] { StepUntil([] { return Game.WaitingEndOfTrick && Partnership(Game.SeatToPlay) == 0; }); },
          play + "Claim Concede"},
-        {"a defender to play",
-         [] { StepUntil([] { return Game.SeatToPlay == West && Flow.TimerArmed; }); }, play},
+        {"a defender to play", [] { StepUntil([] { return Game.SeatToPlay == West && Flow.TimerArmed; }); }, play},
         {"the computer plays every seat",
          [] {
              StepUntil(UserTurn);

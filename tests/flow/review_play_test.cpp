@@ -15,9 +15,9 @@ TEST(ReviewPlay, CardsInTheNotation) {
         const char* Rank;
     };
     const Case cases[] = {
-        {"SK ", 0, "SK", "K"}, {"HT ", 0, "HT", "T"},  {"H10", 0, "H10", "10"}, {"C2 ", 0, "C2", "2"},
-        {"SK ", 1, "PR", "R"}, {"DQ ", 2, "KD", "D"},  {"CA ", 6, "KE", "E"},   {"   ", 0, "", ""},
-        {"C l", 0, "", ""},
+        {"SK ", 0, "SK", "K"}, {"HT ", 0, "HT", "T"}, {"H10", 0, "H10", "10"},
+        {"C2 ", 0, "C2", "2"}, {"SK ", 1, "PR", "R"}, {"DQ ", 2, "KD", "D"},
+        {"CA ", 6, "KE", "E"}, {"   ", 0, "", ""},    {"C l", 0, "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CardTextInNotation(CardName(c.Card), c.SymbolNo), c.Text) << c.Card << c.SymbolNo;
