@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "score/score.h"
 #include "teammatch/closed_record.h"
-#include "teammatch/text_lines.h"
+#include "model/text_lines.h"
 
 namespace tw {
 

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "model/cards.h"
 #include "model/terms.h"
+#include "model/text_lines.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 
@@ -17,126 +18,16 @@ AppendBufferData AppendBuffer;
 
 namespace {
 
-// A line as characters (code points), so that columns count characters. A byte that is not
-// part of valid UTF-8 stands for itself as 0xDC00 + byte and is written back unchanged.
-using Text = std::u32string;
+// A line as characters, so that columns count characters (model/text_lines.h).
+using Text = ColumnText;
 
-constexpr std::size_t MaxLineColumns = 255;
 constexpr std::size_t HeaderColumns = 80;
-// A line longer than this many bytes holds more than 255 characters: the rest is not read.
-constexpr std::size_t MaxLineBytes = 4 * MaxLineColumns;
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-Text Decode(std::string_view s) {
-    Text t;
-    t.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        int len = 0;
-        char32_t cp = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (b < 0x80) {
-            len = 1, cp = b;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            len = 2, cp = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3, cp = b & 0x0F;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4, cp = b & 0x07;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        }
-        bool ok = len > 0 && i + len <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            unsigned char c = static_cast<unsigned char>(s[i + k]);
-            if (!IsContinuation(c) || (k == 1 && (c < lo || c > hi))) ok = false;
-            cp = cp << 6 | (c & 0x3F);
-        }
-        if (!ok) {
-            t.push_back(0xDC00 + b);
-            ++i;
-            continue;
-        }
-        t.push_back(cp);
-        i += len;
-    }
-    return t;
-}
-
-std::string Encode(const Text& t) {
-    std::string s;
-    s.reserve(t.size());
-    for (char32_t cp : t) {
-        if (cp >= 0xDC80 && cp <= 0xDCFF) {
-            s.push_back(static_cast<char>(cp - 0xDC00));
-        } else if (cp < 0x80) {
-            s.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            s.push_back(static_cast<char>(0xC0 | cp >> 6));
-            s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            s.push_back(static_cast<char>(0xE0 | cp >> 12));
-            s.push_back(static_cast<char>(0x80 | (cp >> 6 & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            s.push_back(static_cast<char>(0xF0 | cp >> 18));
-            s.push_back(static_cast<char>(0x80 | (cp >> 12 & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (cp >> 6 & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return s;
-}
-
-Text ExpandTabsText(const Text& line) {
-    Text out;
-    out.reserve(std::min(line.size() + 8, MaxLineColumns));
-    for (char32_t cp : line) {
-        if (out.size() >= MaxLineColumns) break;
-        if (cp == U'\t') {
-            do out.push_back(U' ');
-            while (out.size() % 8 != 0 && out.size() < MaxLineColumns);
-        } else {
-            out.push_back(cp);
-        }
-    }
-    return out;
-}
 
 char32_t Upper(char32_t c) { return c >= U'a' && c <= U'z' ? c - 32 : c; }
 
 bool AllBlank(const Text& t) {
     for (char32_t c : t)
         if (c != U' ') return false;
-    return true;
-}
-
-// The next line of the stream without its line end (CR LF or LF), at most MaxLineBytes bytes
-// of it. False at the end of the stream.
-bool NextLine(std::istream& in, std::string& line, bool& first) {
-    line.clear();
-    std::streambuf* buf = in.rdbuf();
-    bool any = false;
-    for (;;) {
-        int c = buf->sbumpc();
-        if (c == std::char_traits<char>::eof()) {
-            in.setstate(std::ios::eofbit);
-            break;
-        }
-        any = true;
-        if (c == '\n') break;
-        if (line.size() < MaxLineBytes) line.push_back(static_cast<char>(c));
-    }
-    if (!any) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (first) {
-        first = false;
-        if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-    }
     return true;
 }
 
@@ -181,7 +72,7 @@ HandFileStatus ReadHolding(const Text& line, std::size_t from, unsigned& mask) {
 
 void Fail(HandFileParse& r, HandFileStatus status, const Text* line) {
     r.Status = status;
-    r.Line = line ? Encode(*line) : std::string();
+    r.Line = line ? EncodeColumns(*line) : std::string();
 }
 
 void ShowError(const std::string& text) { ShowBox(BoxKind::Error, text); }
@@ -194,7 +85,7 @@ int StoredDealer(int dealer, int number) {
     return GeneratedDealer(((number - 1) % 4 + 4) % 4);
 }
 
-std::string ExpandTabs(std::string_view line) { return Encode(ExpandTabsText(Decode(line))); }
+std::string ExpandTabs(std::string_view line) { return EncodeColumns(ExpandedColumns(line)); }
 
 void ParseHandFile(std::istream& in, HandFileParse& r) {
     r.Count = 0;
@@ -203,9 +94,9 @@ void ParseHandFile(std::istream& in, HandFileParse& r) {
     std::string raw;
     bool first = true;
 
-    while (NextLine(in, raw, first)) {
+    while (ReadTextLine(in, raw, first)) {
         // Step 1. Blank lines and comments between deals.
-        Text header = ExpandTabsText(Decode(raw));
+        Text header = ExpandedColumns(raw);
         header.resize(HeaderColumns, U' ');
         if (AllBlank(header) || header[7] == U'*') continue;
 
@@ -234,11 +125,11 @@ void ParseHandFile(std::istream& in, HandFileParse& r) {
             const int suit = Spades - k;
             Text line;
             do {
-                if (!NextLine(in, raw, first)) {
+                if (!ReadTextLine(in, raw, first)) {
                     Fail(r, HandFileTruncated, nullptr);
                     return;
                 }
-                line = ExpandTabsText(Decode(raw));
+                line = ExpandedColumns(raw);
                 for (char32_t& c : line) c = Upper(c);
             } while (line.size() >= 8 && line[7] == U'*');
 

@@ -7,7 +7,7 @@
 #include "model/cards.h"
 #include "model/utf8.h"
 #include "platform/platform.h"
-#include "teammatch/text_lines.h"
+#include "model/text_lines.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 
 #include "model/notation.h"
 #include "model/utf8.h"
-#include "teammatch/text_lines.h"
+#include "model/text_lines.h"
 
 namespace tw {
 

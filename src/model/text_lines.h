@@ -1,4 +1,4 @@
-// Reading the exchange files line by line in fixed columns. Columns count characters (code
+// Reading text files line by line in fixed columns (hand files, exchange files). Columns count characters (code
 // points); a byte that is not part of valid UTF-8 counts as one column of its own.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "teammatch/text_lines.h"
+#include "model/text_lines.h"
 
 #include <algorithm>
 
