@@ -11,20 +11,14 @@
 #include "model/game.h"
 #include "model/terms.h"
 #include "platform/ui.h"
+#include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
+using twtest::RecordingUi;
 using twtest::TempDir;
 
 namespace {
-
-struct RecordingUi : Ui {
-    std::vector<std::string> texts;
-    BoxResult MessageBox(const std::string& t, const std::string&, BoxKind, BoxButtons) override {
-        texts.push_back(t);
-        return BoxResult::Ok;
-    }
-};
 
 // The deal of the format's own example: South AK5, West QJ8, North T9763, East 42 in spades.
 const std::string ExampleHands[4] = {"T9763.765.765.87", "AK5.AKQJ.AKQ.AKQ", "42.432.432.65432", "QJ8.T98.JT98.JT9"};

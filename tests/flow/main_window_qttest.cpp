@@ -14,20 +14,14 @@
 #include "flow_support.h"
 #include "model/terms.h"
 #include "platform/ui.h"
+#include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
+using twtest::RecordingUi;
 using twtest::TempDir;
 
 namespace {
-struct RecordingUi : Ui {
-    std::vector<std::string> texts;
-    BoxResult MessageBox(const std::string& t, const std::string&, BoxKind, BoxButtons) override {
-        texts.push_back(t);
-        return BoxResult::Ok;
-    }
-};
-
 int TopLevelMainWindows() {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())

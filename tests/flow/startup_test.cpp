@@ -5,20 +5,12 @@
 #include "model/game.h"
 #include "model/terms.h"
 #include "platform/ui.h"
+#include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
+using twtest::RecordingUi;
 using twtest::TempDir;
-
-namespace {
-struct RecordingUi : Ui {
-    std::vector<std::pair<std::string, std::string>> boxes;
-    BoxResult MessageBox(const std::string& t, const std::string& c, BoxKind, BoxButtons) override {
-        boxes.emplace_back(t, c);
-        return BoxResult::Ok;
-    }
-};
-}  // namespace
 
 TEST(Startup, WithoutLanguageFileTheProgramEndsAfterOneErrorBox) {
     TempDir dir;
@@ -27,10 +19,10 @@ TEST(Startup, WithoutLanguageFileTheProgramEndsAfterOneErrorBox) {
     EXPECT_FALSE(StartProgram(dir.path()));
     SetUi(nullptr);
     EXPECT_TRUE(Startup.TermsFailed);
-    ASSERT_EQ(ui.boxes.size(), 1u);
+    ASSERT_EQ(ui.texts.size(), 1u);
     // No settings file: Japanese.
-    EXPECT_EQ(ui.boxes[0].first, "Could not open the file.\nterms_jp");
-    EXPECT_EQ(ui.boxes[0].second, "Error");
+    EXPECT_EQ(ui.texts[0], "Could not open the file.\nterms_jp");
+    EXPECT_EQ(ui.captions[0], "Error");
 }
 
 TEST(Startup, ReadsSettingsThenTheirLanguageAndSetsTheBoxCaptions) {
@@ -52,8 +44,8 @@ TEST(Startup, FaultyLanguageFileEndsTheProgram) {
     SetUi(&ui);
     EXPECT_FALSE(StartProgram(dir.path()));
     SetUi(nullptr);
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].first, "Font size error.\nterms_en");
+    ASSERT_EQ(ui.texts.size(), 1u);
+    EXPECT_EQ(ui.texts[0], "Font size error.\nterms_en");
 }
 
 struct SizeCase {

@@ -5,24 +5,14 @@
 #include "model/terms.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
+#include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
+using twtest::RecordingUi;
 using twtest::TempDir;
 
 namespace {
-// Records message boxes instead of showing them.
-struct RecordingUi : Ui {
-    std::string text, caption;
-    int count = 0;
-    BoxResult MessageBox(const std::string& t, const std::string& c, BoxKind, BoxButtons) override {
-        text = t;
-        caption = c;
-        ++count;
-        return BoxResult::Ok;
-    }
-};
-
 int Load(const std::string& body, std::string* message = nullptr) {
     TempDir dir;
     dir.Write("terms_en.TXT", body);
@@ -107,9 +97,9 @@ TEST(LoadTerms, MissingFileShowsTheErrorBox) {
     ResetTerms();
     EXPECT_EQ(LoadTerms(0), TermsCannotOpen);
     SetUi(nullptr);
-    EXPECT_EQ(ui.count, 1);
-    EXPECT_EQ(ui.text, "Could not open the file.\nterms_en");
-    EXPECT_EQ(ui.caption, "Error");
+    ASSERT_EQ(ui.texts.size(), 1u);
+    EXPECT_EQ(ui.texts[0], "Could not open the file.\nterms_en");
+    EXPECT_EQ(ui.captions[0], "Error");
 }
 
 TEST(LoadTerms, FoundWhateverTheCaseOfItsName) {
