@@ -26,17 +26,7 @@ TDilgLevl::TDilgLevl(QWidget* parent) : QDialog(parent) {
         LevelButton[i]->setGeometry(16, 28 + 27 * i, 250, 22);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->setObjectName("ButtonBox");
-    OKBtn = buttons->addButton(QDialogButtonBox::Ok);
-    OKBtn->setObjectName("OKBtn");
-    CancelBtn = buttons->addButton(QDialogButtonBox::Cancel);
-    CancelBtn->setObjectName("CancelBtn");
-    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
-    tw::SetButtonCaption(CancelBtn, 3, tw::Term(2));
-    buttons->setGeometry(12, 136, 276, 34);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    tw::AddOkCancelButtons(this, QRect(12, 136, 276, 34), OKBtn, CancelBtn);
 }
 
 void TDilgLevl::FormShow() {

@@ -96,18 +96,8 @@ TDilgSign::TDilgSign(QWidget* parent) : QDialog(parent) {
     Label13->setGeometry(16, y + 40, 440, 20);
     Label13->setWordWrap(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->setObjectName("ButtonBox");
-    OKBtn = buttons->addButton(QDialogButtonBox::Ok);
-    OKBtn->setObjectName("OKBtn");
-    CancelBtn = buttons->addButton(QDialogButtonBox::Cancel);
-    CancelBtn->setObjectName("CancelBtn");
-    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
-    tw::SetButtonCaption(CancelBtn, 3, tw::Term(2));
-    buttons->setGeometry(16, y + 72, 438, 34);
+    tw::AddOkCancelButtons(this, QRect(16, y + 72, 438, 34), OKBtn, CancelBtn);
     setFixedSize(470, y + 118);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void TDilgSign::FormShow() {

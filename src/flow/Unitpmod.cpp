@@ -80,17 +80,7 @@ TDilgPmod::TDilgPmod(QWidget* parent) : QDialog(parent) {
         (*boxes[s])->setGeometry(at[s].x(), at[s].y(), 80, 22);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->setObjectName("ButtonBox");
-    OKBtn = buttons->addButton(QDialogButtonBox::Ok);
-    OKBtn->setObjectName("OKBtn");
-    CancelBtn = buttons->addButton(QDialogButtonBox::Cancel);
-    CancelBtn->setObjectName("CancelBtn");
-    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
-    tw::SetButtonCaption(CancelBtn, 3, tw::Term(2));
-    buttons->setGeometry(16, 256, 268, 34);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    tw::AddOkCancelButtons(this, QRect(16, 256, 268, 34), OKBtn, CancelBtn);
 }
 
 void TDilgPmod::FormShow() {

@@ -27,17 +27,7 @@ TDilgSeat::TDilgSeat(QWidget* parent) : QDialog(parent) {
         SeatButton[s]->setGeometry(16, 28 + 27 * s, 170, 22);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->setObjectName("ButtonBox");
-    OKBtn = buttons->addButton(QDialogButtonBox::Ok);
-    OKBtn->setObjectName("OKBtn");
-    CancelBtn = buttons->addButton(QDialogButtonBox::Cancel);
-    CancelBtn->setObjectName("CancelBtn");
-    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
-    tw::SetButtonCaption(CancelBtn, 3, tw::Term(2));
-    buttons->setGeometry(12, 162, 196, 34);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    tw::AddOkCancelButtons(this, QRect(12, 162, 196, 34), OKBtn, CancelBtn);
 }
 
 void TDilgSeat::FormShow() {

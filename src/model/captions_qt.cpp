@@ -1,6 +1,8 @@
 #include "model/captions_qt.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +36,21 @@ void SetButtonCaption(QPushButton* control, int slot, const std::string& text) {
 void SetBitBtnCaption(QPushButton* control, int slot, const std::string& text) { Apply(control, slot, text); }
 void SetRadioButtonCaption(QRadioButton* control, int slot, const std::string& text) { Apply(control, slot, text); }
 void SetCheckBoxCaption(QCheckBox* control, int slot, const std::string& text) { Apply(control, slot, text); }
+
+QDialogButtonBox* AddOkCancelButtons(QDialog* dialog, const QRect& geometry, QPushButton*& ok, QPushButton*& cancel) {
+    auto* buttons = new QDialogButtonBox(dialog);
+    buttons->setObjectName("ButtonBox");
+    ok = buttons->addButton(QDialogButtonBox::Ok);
+    ok->setObjectName("OKBtn");
+    cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName("CancelBtn");
+    SetButtonCaption(ok, 3, Term(1));
+    SetButtonCaption(cancel, 3, Term(2));
+    buttons->setGeometry(geometry);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
 
 void SetGroupBoxCaption(QGroupBox* control, int slot, const std::string& text) {
     control->setTitle(Q(text));

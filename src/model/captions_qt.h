@@ -7,6 +7,9 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QDialog;
+class QDialogButtonBox;
+class QRect;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -25,6 +28,10 @@ void SetRadioButtonCaption(QRadioButton* control, int slot, const std::string& t
 void SetGroupBoxCaption(QGroupBox* control, int slot, const std::string& text);
 void SetRadioGroupCaption(QGroupBox* control, int slot, const std::string& text);
 void SetCheckBoxCaption(QCheckBox* control, int slot, const std::string& text);
+
+// The OK and Cancel buttons of a dialog (terms 1 and 2), named OKBtn and CancelBtn, placed at
+// geometry and wired to accept and reject.
+QDialogButtonBox* AddOkCancelButtons(QDialog* dialog, const QRect& geometry, QPushButton*& ok, QPushButton*& cancel);
 
 // A std::string (UTF-8) as a QString.
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
