@@ -101,7 +101,7 @@ struct LevelFigures {
     std::vector<double> DealMs;
     int Played = 0, PassedOut = 0;
     int DeclarerTricks = 0, DdTricks = 0;  // sums over the played deals
-    int GivenAway[2] = {0, 0};              // declaring side, defenders
+    int GivenAway[2] = {0, 0};             // declaring side, defenders
     int Claims = 0, ClaimsWrong = 0, Concessions = 0, ConcessionsWrong = 0;
     int ContractsMade = 0, DdMade = 0;
     std::uint64_t Nodes = 0;
@@ -198,7 +198,8 @@ void PlayDeal(int number, int level, LevelFigures& fig, bool verbose) {
             if (declNow < tricksBefore) {
                 ++fig.ClaimsWrong;
                 if (verbose) {
-                    std::printf("  wrong claim at card %d: %d tricks left, double dummy %d\n", i, tricksBefore, declNow);
+                    std::printf("  wrong claim at card %d: %d tricks left, double dummy %d\n", i, tricksBefore,
+                                declNow);
                     PrintHands(tableBefore);
                 }
             }
@@ -209,7 +210,9 @@ void PlayDeal(int number, int level, LevelFigures& fig, bool verbose) {
             const int declNow = declSide == 0 ? before : tricksBefore - before;
             if (declNow > 0) {
                 ++fig.ConcessionsWrong;
-                if (verbose) std::printf("  wrong concession at card %d: %d tricks left, double dummy %d\n", i, tricksBefore, declNow);
+                if (verbose)
+                    std::printf("  wrong concession at card %d: %d tricks left, double dummy %d\n", i, tricksBefore,
+                                declNow);
             }
         }
         if (verbose)
@@ -239,21 +242,28 @@ void Report(int level, const LevelFigures& f) {
                 Percentile(f.CardMs, 0.5), Percentile(f.CardMs, 0.9), Percentile(f.CardMs, 1.0), f.CardMs.size());
     std::printf("  processor time per card: median %.1f ms, 90th percentile %.1f ms, maximum %.1f ms\n",
                 Percentile(f.CardCpuMs, 0.5), Percentile(f.CardCpuMs, 0.9), Percentile(f.CardCpuMs, 1.0));
-    std::printf("  time per deal: median %.0f ms, mean %.0f ms, maximum %.0f ms\n", Percentile(f.DealMs, 0.5),
-                [&] {
-                    double s = 0;
-                    for (double x : f.DealMs) s += x;
-                    return s / deals;
-                }(),
-                Percentile(f.DealMs, 1.0));
+    const auto over = [](const std::vector<double>& v, double ms) {
+        return std::count_if(v.begin(), v.end(), [ms](double x) { return x > ms; });
+    };
+    std::printf("  cards over 1 s: %td (processor time %td), over 3 s: %td (processor time %td)\n",
+                over(f.CardMs, 1000), over(f.CardCpuMs, 1000), over(f.CardMs, 3000), over(f.CardCpuMs, 3000));
+    std::printf(
+        "  time per deal: median %.0f ms, mean %.0f ms, maximum %.0f ms\n", Percentile(f.DealMs, 0.5),
+        [&] {
+            double s = 0;
+            for (double x : f.DealMs) s += x;
+            return s / deals;
+        }(),
+        Percentile(f.DealMs, 1.0));
     std::printf("  declaring side: %.2f tricks per deal against double dummy (%d made, %d by double dummy)\n",
                 (f.DeclarerTricks - f.DdTricks) / deals, f.ContractsMade, f.DdMade);
-    std::printf("  tricks given away per deal: declaring side %.2f, defenders %.2f, both %.2f\n", f.GivenAway[0] / deals,
-                f.GivenAway[1] / deals, (f.GivenAway[0] + f.GivenAway[1]) / deals);
+    std::printf("  tricks given away per deal: declaring side %.2f, defenders %.2f, both %.2f\n",
+                f.GivenAway[0] / deals, f.GivenAway[1] / deals, (f.GivenAway[0] + f.GivenAway[1]) / deals);
     std::printf("  claims %d (%d wrong by double dummy), concessions %d (%d wrong)\n", f.Claims, f.ClaimsWrong,
                 f.Concessions, f.ConcessionsWrong);
     std::printf("  cards checksum %08x\n", f.Checksum);
-    std::printf("  search nodes per card: %.0f\n", f.CardMs.empty() ? 0.0 : static_cast<double>(f.Nodes) / f.CardMs.size());
+    std::printf("  search nodes per card: %.0f\n",
+                f.CardMs.empty() ? 0.0 : static_cast<double>(f.Nodes) / f.CardMs.size());
     std::fflush(stdout);
 }
 
@@ -275,7 +285,8 @@ ToolOptions ReadOptions(int argc, char** argv) {
         } else if (a == "--verbose") {
             o.Verbose = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--deals N] [--level L[,L...]] [--seed HIGH LOW] [--only K] [--verbose]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--deals N] [--level L[,L...]] [--seed HIGH LOW] [--only K] [--verbose]\n",
+                         argv[0]);
             std::exit(1);
         }
     }

@@ -37,9 +37,12 @@ public:
             const int seat = PlaySeat[leader][k];
             const TrickCard c = cards[seat];
             if (k == 0) t.Led = c.Suit;
-            if (Partnership(seat) == side_) Better(t, seat, c.Suit, c.Rank);
-            else if (c.Suit == t.Led) t.Threat = std::min<int>(t.Threat, c.Rank);
-            else if (c.Suit == trump_) return false;  // O has trumped (it holds none now)
+            if (Partnership(seat) == side_)
+                Better(t, seat, c.Suit, c.Rank);
+            else if (c.Suit == t.Led)
+                t.Threat = std::min<int>(t.Threat, c.Rank);
+            else if (c.Suit == trump_)
+                return false;  // O has trumped (it holds none now)
         }
         return Play(t, position);
     }
@@ -196,13 +199,18 @@ int ClaimCheck(const Decision& d) {
             const int own = pos.Length[u][seat] + pos.Length[u][partner];
             const int opp = pos.Length[u][o1] + pos.Length[u][o2];
             const int oppLonger = std::max(pos.Length[u][o1], pos.Length[u][o2]);
-            const SuitRuns runs = RunSplit(static_cast<RankMask>(pos.Mask[u][seat] | pos.Mask[u][partner]), pos.CardsOut[u]);
+            const SuitRuns runs =
+                RunSplit(static_cast<RankMask>(pos.Mask[u][seat] | pos.Mask[u][partner]), pos.CardsOut[u]);
             const int oppTop = runs.OwnFirst ? 0 : runs.Opp[0];
             const int ownSecond = runs.OwnFirst ? runs.Own[1] : runs.Own[0];
-            if (u == trump && own > 0) possible = false;             // we can still ruff
-            else if (runs.OwnFirst && opp > 0) possible = false;     // we hold the top card
-            else if (ownSecond > 0 && oppTop == 1 && opp > 1) possible = false;  // our second card may win
-            else theirs += oppTop < own ? std::min(oppTop, oppLonger) : oppLonger;
+            if (u == trump && own > 0)
+                possible = false;  // we can still ruff
+            else if (runs.OwnFirst && opp > 0)
+                possible = false;  // we hold the top card
+            else if (ownSecond > 0 && oppTop == 1 && opp > 1)
+                possible = false;  // our second card may win
+            else
+                theirs += oppTop < own ? std::min(oppTop, oppLonger) : oppLonger;
         }
         if (possible && theirs >= R && TakesEveryTrick(1 - Partnership(seat))) return DeclarerConcedes;
     }
@@ -222,7 +230,8 @@ int ClaimCheck(const Decision& d) {
                 }
                 extra = d.ExtraTricks - a;
             }
-            const SuitRuns runs = RunSplit(static_cast<RankMask>(pos.Mask[u][seat] | pos.Mask[u][partner]), pos.CardsOut[u]);
+            const SuitRuns runs =
+                RunSplit(static_cast<RankMask>(pos.Mask[u][seat] | pos.Mask[u][partner]), pos.CardsOut[u]);
             const int top = runs.OwnFirst ? runs.Own[0] : 0;
             const int winners = top >= o ? a : std::min(top, a);
             total += winners;

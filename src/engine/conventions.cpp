@@ -24,17 +24,17 @@ constexpr int NoRank = -1;
 struct View {
     int Seat, Suit, Chosen;
     int Position, Leader, Led;
-    unsigned Held;        // the player's holding in the suit
+    unsigned Held;  // the player's holding in the suit
     int Length;
-    int Out;              // cards of the suit still out
-    unsigned InTrick;     // cards of the suit other seats have played to this trick
+    int Out;           // cards of the suit still out
+    unsigned InTrick;  // cards of the suit other seats have played to this trick
     bool Defender, IsDeclarer, IsDummy;
-    bool OpeningLead;     // trick 1, first card
+    bool OpeningLead;  // trick 1, first card
     bool Trick1;
     int Trump;
     bool Notrump;
     int Partner, Dummy;
-    bool AceFromAK;       // the opening lead from ace-king is the ace
+    bool AceFromAK;  // the opening lead from ace-king is the ace
 
     bool Has(int r) const { return r >= 0 && r < 13 && ((Held >> r) & 1u); }
     int Highest() const { return __builtin_ctz(Held); }
@@ -122,28 +122,28 @@ struct TableRow {
     int Lead;  // a rank, or NoRank for the ace-king rule
 };
 constexpr TableRow LeadTable[] = {
-    {0b111, 2, NoRank},        // A K Q
-    {0b1011, 3, NoRank},       // A K J
-    {0b110011, 5, NoRank},     // A K T 9
-    {0b1110, 3, 1},            // K Q J
-    {0b1101, 3, 2},            // A Q J
-    {0b11001, 4, 3},           // A J T
-    {0b10110, 4, 1},           // K Q T
-    {0b11010, 4, 3},           // K J T
-    {0b11100, 4, 2},           // Q J T
-    {0b110101, 5, 4},          // A Q T 9
-    {0b110001, 5, 4},          // A T 9
-    {0b110010, 5, 4},          // K T 9
-    {0b110100, 5, 4},          // Q T 9
-    {0b101100, 5, 2},          // Q J 9
-    {0b111000, 5, 3},          // J T 9
-    {0b1011000, 6, 3},         // J T 8
-    {0b1110000, 6, 4},         // T 9 8
-    {0b1100001, 6, 5},         // A 9 8
-    {0b1100010, 6, 5},         // K 9 8
-    {0b1100100, 6, 5},         // Q 9 8
-    {0b1101000, 6, 5},         // J 9 8
-    {0b10110000, 7, 4},        // T 9 7
+    {0b111, 2, NoRank},     // A K Q
+    {0b1011, 3, NoRank},    // A K J
+    {0b110011, 5, NoRank},  // A K T 9
+    {0b1110, 3, 1},         // K Q J
+    {0b1101, 3, 2},         // A Q J
+    {0b11001, 4, 3},        // A J T
+    {0b10110, 4, 1},        // K Q T
+    {0b11010, 4, 3},        // K J T
+    {0b11100, 4, 2},        // Q J T
+    {0b110101, 5, 4},       // A Q T 9
+    {0b110001, 5, 4},       // A T 9
+    {0b110010, 5, 4},       // K T 9
+    {0b110100, 5, 4},       // Q T 9
+    {0b101100, 5, 2},       // Q J 9
+    {0b111000, 5, 3},       // J T 9
+    {0b1011000, 6, 3},      // J T 8
+    {0b1110000, 6, 4},      // T 9 8
+    {0b1100001, 6, 5},      // A 9 8
+    {0b1100010, 6, 5},      // K 9 8
+    {0b1100100, 6, 5},      // Q 9 8
+    {0b1101000, 6, 5},      // J 9 8
+    {0b10110000, 7, 4},     // T 9 7
 };
 
 int TableLead(const View& v, int card) {
@@ -183,8 +183,8 @@ int NotrumpOpeningLead(const View& v, int card) {
     const int partnerMin = k.Inferred.Min[v.Suit][v.Partner];
     if (level == 7 && v.Has(0)) return card;
     if (L == 6 && level <= 4) {
-        const bool weakLong = k.Inferred.Min[v.Suit][v.Seat] >= 4 && OwnPoints(v.Seat) <= 10 && v.Has(0) && v.Has(1) &&
-                              !v.Has(2);
+        const bool weakLong =
+            k.Inferred.Min[v.Suit][v.Seat] >= 4 && OwnPoints(v.Seat) <= 10 && v.Has(0) && v.Has(1) && !v.Has(2);
         const bool broken = partnerMin < 3 && (v.Among(4, {1, 2}) || v.Among(5, {2, 3}) || v.Among(6, {3, 4}));
         return weakLong || broken ? v.Kth(4) : TableLead(v, card);
     }
@@ -354,8 +354,8 @@ int AttitudeSignal(const View& v) {
     // Interest, none, or the doubleton check.
     Attitude a = Attitude::None;
     if (discard) {
-        const bool kingOverAce = v.Has(1) && !v.Has(0) && !v.Has(2) &&
-                                 ((dummyPos == 1 && (dummy & 1u)) || (dummyPos == 3 && !(dummy & 1u)));
+        const bool kingOverAce =
+            v.Has(1) && !v.Has(0) && !v.Has(2) && ((dummyPos == 1 && (dummy & 1u)) || (dummyPos == 3 && !(dummy & 1u)));
         if (v.Has(0) || (v.Has(1) && v.Has(2)) || kingOverAce) a = Attitude::Interest;
     } else if (v.Has(0) || (v.Has(1) && v.Has(2))) {
         a = Attitude::Interest;

@@ -106,7 +106,7 @@ void Pump() {
 struct Sampling {
     bool Declaring = false;
     int Seat = 0;
-    int N = 0;             // planned samples; the samples done once sampling stops
+    int N = 0;  // planned samples; the samples done once sampling stops
     int Done = 0;
     int TrumpSplit = 0;    // samples in which both sides hold trumps
     bool ExactAll = true;  // every searched card's likely tricks cover the rest of the deal
@@ -459,9 +459,9 @@ Decision ChooseCard() {
     report.PlannedSamples = s.N;
     const bool endgame = t.TricksLeft <= e.Level.EndgameThreshold;
     const int trump = c.Trump();
-    const std::uint32_t budget = endgame                 ? e.Level.NodeBudgetEndgame
-                                 : trump == NoTrump      ? e.Level.NodeBudgetNotrump
-                                                         : e.Level.NodeBudgetSuit;
+    const std::uint32_t budget = endgame            ? e.Level.NodeBudgetEndgame
+                                 : trump == NoTrump ? e.Level.NodeBudgetNotrump
+                                                    : e.Level.NodeBudgetSuit;
 
     // Step 6. The samples, counting down.
     const int pumpEvery = s.N / 16;

@@ -34,8 +34,8 @@ struct CardStats {
     std::int16_t Made[52];
     std::int16_t Failed[52];
     std::int16_t Cash[52];
-    std::int32_t Final[52];          // formed in 32 bits: (good + D) * N / p may pass 32767
-    std::uint8_t GoodCarry[52];      // the odd half of the finesse deduction, carried on
+    std::int32_t Final[52];      // formed in 32 bits: (good + D) * N / p may pass 32767
+    std::uint8_t GoodCarry[52];  // the odd half of the finesse deduction, carried on
     std::uint8_t BadCarry[52];
 };
 
@@ -53,9 +53,9 @@ struct DecisionReport {
     int PlannedSamples = 0;  // N before any stop
     int SamplesDone = 0;
     SamplingEnd End = SamplingEnd::AllSamples;
-    int Pumps = 0;           // times the window messages were let through
-    TrickCard Picked{};      // the final pick, before the conventions
-    TrickCard Card{};        // the card played
+    int Pumps = 0;       // times the window messages were let through
+    TrickCard Picked{};  // the final pick, before the conventions
+    TrickCard Card{};    // the card played
 };
 
 // The result of ChooseCard for PlayCard.

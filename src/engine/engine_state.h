@@ -209,9 +209,9 @@ struct DecisionState {
     std::uint32_t FinesseChangeWord = 0;         // bit suit: the key card changed hands
     int ClaimCount = 0;                          // the last decision's trick counts
     int ConcedeCount = 0;
-    CardStats Stats{};                           // per-card statistics of the decision
-    DecisionReport Report{};                     // what the last decision did
-    std::uint64_t Pruned = 0;                    // bit suit*13+rank: root cards dropped
+    CardStats Stats{};         // per-card statistics of the decision
+    DecisionReport Report{};   // what the last decision did
+    std::uint64_t Pruned = 0;  // bit suit*13+rank: root cards dropped
 };
 
 // One sample deal in the making and its result.

@@ -72,20 +72,15 @@ struct ClaimCase {
     int Expected;
 };
 
+// clang-format off
 const ClaimCase ClaimCases[] = {
     {"top winners, the declaring side leads", {"AK.Q.-.-", "3.AK.-.-", "QJ.J.-.-", "T9.T.-.-"}, North, "3N  ", 3, 0, 0,
      DeclarerClaims},
     {"the samples do not expect every trick", {"AK.Q.-.-", "3.AK.-.-", "QJ.J.-.-", "T9.T.-.-"}, North, "3N  ", 2, 1, 0,
      NoClaim},
     // The run counts reach seven, but South's hearts have no entry: North must lead the spade.
-    {"winners stranded without an entry",
-     {"7.-.T87643.-", "J.JT53.-.42", "62.987.-.73", "K854.4.-.JT"},
-     North,
-     "6D  ",
-     7,
-     0,
-     6,
-     NoClaim},
+    {"winners stranded without an entry", {"7.-.T87643.-", "J.JT53.-.42", "62.987.-.73", "K854.4.-.JT"}, North, "6D  ",
+     7, 0, 6, NoClaim},
     // Drawing the last trump takes every trick, but no claim while an opponent holds one.
     {"an opponent holds a trump", {"A.AK.-.-", "K.-.AK.-", "-.QJ.Q.-", "2.T.J.-"}, North, "4S  ", 3, 0, 2, NoClaim},
     {"the same once the trumps are out", {"A.AK.-.-", "K.-.AK.-", "-.QJ.Q.-", "-.T.J.2"}, North, "4S  ", 3, 0, 2,
@@ -99,6 +94,7 @@ const ClaimCase ClaimCases[] = {
     {"a defender to play never claims", {"AK.Q.-.-", "3.AK.-.-", "QJ.J.-.-", "T9.T.-.-"}, East, "3N  ", 3, 0, 0,
      NoClaim},
 };
+// clang-format on
 
 TEST_F(Claim, EndingsTable) {
     for (const ClaimCase& c : ClaimCases) {

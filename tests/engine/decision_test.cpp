@@ -1,12 +1,13 @@
 // The card decision of PlayCard mode 1: legal cards to the end of a deal, the same card for
 // the same position and knowledge, the sample counts and early stops of the sampling, and
 // the trick counts it reports.
+#include "engine/decision.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/decision.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "model/game.h"
