@@ -164,6 +164,10 @@ void PlayDeal(int number, int level, LevelFigures& fig, bool verbose) {
         int next = seat, winner = -1, claim = 0, concede = 0, flag = 0, status = PlayRejected;
         const int tricksBefore = Engine.Trick.TricksLeft + 1;
         const Hands tableBefore = table;
+        const int led = Engine.Trick.LedSuit();
+        const bool mustFollow = led != NoCardSuit && Engine.Pos.Length[led][seat] > 0;
+        RankMask heldBefore[4];
+        for (int u = 0; u < 4; ++u) heldBefore[u] = ToAbsolute(Engine.Pos.Mask[u][seat], Engine.UnplayedMask[u]);
         const auto t0 = std::chrono::steady_clock::now();
         const double cpu0 = ThreadCpuMs();
         PlayCard(table, card, ModeChoose, next, winner, claim, concede, flag, status);
@@ -173,6 +177,16 @@ void PlayDeal(int number, int level, LevelFigures& fig, bool verbose) {
         if (status != PlayAccepted) {
             std::fprintf(stderr, "deal %d card %d: the engine gave no card\n", number, i);
             std::exit(2);
+        }
+        {
+            const int u = SuitFromLetter(card[0]);
+            int r = -1;
+            for (int k = 0; k < 13; ++k)
+                if (RankChars[k] == card[1] || (card[1] == '1' && k == RankTen)) r = k;
+            if (u < 0 || u > 3 || r < 0 || !(heldBefore[u] & (1u << r)) || (mustFollow && u != led)) {
+                std::fprintf(stderr, "deal %d card %d: illegal card %s\n", number, i, card.str().c_str());
+                std::exit(2);
+            }
         }
         fig.CardMs.push_back(ms);
         fig.CardCpuMs.push_back(cpuMs);
