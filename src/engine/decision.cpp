@@ -483,9 +483,13 @@ Decision ChooseCard() {
         CountSample(s, Output);
         // 6.7 The node budget of the level. In the end game it counts every search node: the
         // end-game counter sees only the nodes two tricks from the end, a quarter of the work,
-        // and would let one decision run for many seconds.
+        // and would let one decision run for many seconds. There a sample of a long ending can
+        // cost a million nodes, so a quarter over the budget stops the sampling even before the
+        // twentieth sample: a card must not keep the table waiting for seconds.
         const std::uint64_t nodes = endgame ? SearchStats.Nodes : SearchStats.MiddleGameNodes;
-        if (s.Done >= 20 && nodes / 1024 > budget) {
+        const bool overBudget = nodes / 1024 > budget;
+        const bool farOverBudget = endgame && nodes / 1024 > budget + budget / 4;
+        if ((s.Done >= 20 && overBudget) || farOverBudget) {
             report.End = SamplingEnd::NodeBudget;
             break;
         }
