@@ -121,6 +121,32 @@ TEST_F(Decision, SampleCountsAndEarlyStops) {
     EXPECT_EQ(r.SamplesDone, 0);
 }
 
+// The node budget: in the middle game it applies from the twentieth sample on; in the end game,
+// far over the budget, it stops the sampling at once.
+TEST_F(Decision, NodeBudgetStopsTheSampling) {
+    StoreDeal(1, Deal);
+    const DecisionReport& r = Engine.Decision.Report;
+    auto chooseWithBudget = [&](int budget) {
+        SetPlayLevel(1, 0);
+        Engine.Level.NodeBudgetNotrump = Engine.Level.NodeBudgetSuit = Engine.Level.NodeBudgetEndgame = budget;
+        CardName card("   ");
+        int seat = 0, winner = -1, claim = 0, concede = 0, flag = 0, status = -1;
+        PlayCard(table, card, ModeChoose, seat, winner, claim, concede, flag, status);
+        return status;
+    };
+
+    Start(South, "4S  ");
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(Choose(1).Status, PlayAccepted);
+    ASSERT_EQ(chooseWithBudget(0), PlayAccepted);
+    EXPECT_EQ(r.End, SamplingEnd::NodeBudget);
+    EXPECT_GE(r.SamplesDone, 20);
+
+    while (Engine.Trick.TricksLeft > 5) ASSERT_EQ(Choose(1).Status, PlayAccepted);
+    ASSERT_EQ(chooseWithBudget(0), PlayAccepted);
+    EXPECT_EQ(r.End, SamplingEnd::NodeBudget);
+    EXPECT_EQ(r.SamplesDone, 1);
+}
+
 int PumpCalls = 0;
 int PumpCallsWhileBusy = 0;
 void CountPump() {
