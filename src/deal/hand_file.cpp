@@ -268,12 +268,7 @@ HandFileStatus WriteHandFile(const std::string& fileName, const int* selected, c
     Game.BusyFlag = true;
     PauseWithMessages(50);
     Game.BusyFlag = wasBusy;
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (out.is_open()) {
-        out << text;
-        out.close();
-    }
-    if (!out || out.is_open()) {
+    if (!WriteFileReplacing(fileName, text)) {
         ShowError(Term(HandFileCannotOpen) + "\n" + fileName);
         return HandFileCannotOpen;
     }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/platform.h"
+
 namespace tw {
 
 namespace {
@@ -117,22 +119,9 @@ void IniFile::WriteInteger(const std::string& section, const std::string& key, i
 }
 
 bool IniFile::Save() const {
-    const std::string tmp = path_ + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (const std::string& l : lines_) out << l << "\r\n";
-        out.flush();
-        if (!out) {
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    std::string text;
+    for (const std::string& l : lines_) text += l + "\r\n";
+    return WriteFileReplacing(path_, text);
 }
 
 int IniReadInteger(const std::string& path, const std::string& section, const std::string& key, int def) {

@@ -2,6 +2,7 @@
 // calls plain functions; the Qt side fills in the hooks at start-up.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace tw {
@@ -37,5 +38,17 @@ void SetDateTimeTextHook(std::string (*hook)());
 
 // Waits ms milliseconds while letting window messages run.
 void PauseWithMessages(int ms);
+
+// Replaces the content of a file so that a failure part-way (disk full, killed process) leaves
+// the old content intact: the text goes to a temporary file in the same folder, which is then
+// renamed over the old one (keeping its permissions; a symbolic link is followed). Where the
+// folder cannot take a temporary file, the file is written in place. Returns whether the whole
+// text reached the disk.
+bool WriteFileReplacing(const std::string& path, const std::string& content);
+
+// Tests make writes fail: after the hook is set, WriteFileReplacing passes every block it writes
+// to the hook, which returns how many bytes it lets through (nullptr restores normal writes).
+using WriteBlockHook = std::size_t (*)(std::size_t requested);
+void SetWriteBlockHook(WriteBlockHook hook);
 
 }  // namespace tw
