@@ -32,6 +32,13 @@ public:
     // The computer declarer claims (claimState 1) or concedes (2) the remaining tricks: true
     // when the user accepts. The default asks with a question box.
     virtual bool ConfirmClaim(int claimState);
+    // The restricted-deal dialogs (with their "Advanced..." dialog) for a practice session or a
+    // team match: true when the user pressed OK and the restrictions, the number of deals, the
+    // attempt limit and the seed are set; false on Cancel (nothing changed).
+    virtual bool RestrictDeals(bool /*teamMatch*/) { return false; }
+    // Opens the closed-room play viewer on deal position 1..32 (the viewer reports a record it
+    // cannot read itself and then stays closed).
+    virtual void ShowClosedRoomPlay(int /*position*/) {}
     // The state changed and must be seen now (before a question or a long computation).
     virtual void UpdateView() {}
 };
