@@ -147,6 +147,10 @@ void PlayDeal(int number, int level, LevelFigures& fig, bool verbose) {
     }
     int leader = 0;
     InitPlay(leader);
+    if (verbose) {
+        std::printf("deal %d: %c %s\n", number, SeatLetters[choice.Declarer], choice.Contract.str().c_str());
+        PrintHands(table);
+    }
     const int declSide = Partnership(choice.Declarer);
     const int target = 6 + (choice.Contract[0] - '0');
 
@@ -170,12 +174,18 @@ void PlayDeal(int number, int level, LevelFigures& fig, bool verbose) {
         for (int u = 0; u < 4; ++u) heldBefore[u] = ToAbsolute(Engine.Pos.Mask[u][seat], Engine.UnplayedMask[u]);
         const auto t0 = std::chrono::steady_clock::now();
         const double cpu0 = ThreadCpuMs();
+        const int faultsBefore = Engine.IllegalChoices;
         PlayCard(table, card, ModeChoose, next, winner, claim, concede, flag, status);
         const double cpuMs = ThreadCpuMs() - cpu0;
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         fig.Nodes += SearchStats.Nodes;
         if (status != PlayAccepted) {
             std::fprintf(stderr, "deal %d card %d: the engine gave no card\n", number, i);
+            std::exit(2);
+        }
+        if (Engine.IllegalChoices != faultsBefore) {
+            std::fprintf(stderr, "deal %d card %d: the decision chose an illegal card (%s played instead)\n", number, i,
+                         card.str().c_str());
             std::exit(2);
         }
         {

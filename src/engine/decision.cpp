@@ -382,7 +382,8 @@ int TieRules(const Sampling& s, int chosen) {
     return chosen;
 }
 
-// A legal card of the seat to play (the last resort, never expected).
+// A legal card of the seat to play (the last resort, never expected): the lowest of the led
+// suit, or of the first suit held.
 TrickCard FirstLegalCard() {
     const EngineState& e = Engine;
     const int seat = e.Trick.SeatToPlay();
@@ -390,7 +391,7 @@ TrickCard FirstLegalCard() {
     for (int u = 0; u < 4; ++u) {
         if (led != NoCardSuit && e.Pos.Length[led][seat] > 0 && u != led) continue;
         const unsigned m = e.Pos.Mask[u][seat];
-        if (m) return TrickCard{static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(__builtin_ctz(m))};
+        if (m) return TrickCard{static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(31 - __builtin_clz(m))};
     }
     return TrickCard{};
 }
@@ -405,6 +406,24 @@ Decision CountsOf(const TrickResult& r, const TrickCard& card) {
 }
 
 }  // namespace
+
+bool IsLegalCard(TrickCard card) {
+    const EngineState& e = Engine;
+    const int seat = e.Trick.SeatToPlay();
+    const int led = e.Trick.LedSuit();
+    if (card.Suit > 3 || card.Rank > 12 || !(e.Pos.Mask[card.Suit][seat] & (1u << card.Rank))) return false;
+    return led == NoCardSuit || card.Suit == led || e.Pos.Length[led][seat] == 0;
+}
+
+TrickCard LegalReplacement() {
+    const CardStats& st = Engine.Decision.Stats;
+    int best = -1;
+    for (int i = 0; i < 52; ++i) {
+        if (st.Present[i] == 0 || !IsLegalCard(CardOf(i))) continue;
+        if (best < 0 || st.Final[i] > st.Final[best]) best = i;
+    }
+    return best >= 0 ? CardOf(best) : FirstLegalCard();
+}
 
 void LastTrickDelay() {
     volatile std::uint32_t x = 1;

@@ -286,8 +286,15 @@ void PlayCard(Hands& tableHands, CardName& card, int mode, int& seatToPlay, int&
         // The decision: a card of the seat to play, the trick counts behind it, and for the
         // declaring side whether it claims or concedes.
         const Decision d = ChooseCard();
-        suit = d.Card.Suit;
-        rel = d.Card.Rank;
+        TrickCard chosen = d.Card;
+        // The engine's own card passes the rules of play like any other: a card the seat does
+        // not hold, or a revoke, is a fault of the decision and never reaches the table.
+        if (!IsLegalCard(chosen)) {
+            ++e.IllegalChoices;
+            chosen = LegalReplacement();
+        }
+        suit = chosen.Suit;
+        rel = chosen.Rank;
         rank = RealRankOf(e.UnplayedMask[suit], rel);
         e.Decision.ClaimCount = d.OwnTricks;
         e.Decision.ConcedeCount = d.OtherTricks;
