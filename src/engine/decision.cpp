@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "deal/dealer.h"
+#include "engine/dds_solver.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/search.h"
@@ -23,6 +24,12 @@ constexpr TrickCard CardOf(int index) {
     return TrickCard{static_cast<std::uint8_t>(index / 13), static_cast<std::uint8_t>(index % 13)};
 }
 std::int16_t Word(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+
+// Level 4's sample counts by the stage of the play.
+constexpr int ExactSamplesLead = 20;
+constexpr int ExactSamplesEarly = 40;
+constexpr int ExactSamplesMiddle = 60;
+constexpr int ExactSamplesLate = 80;
 
 // The search's scratch records (large enough to keep off the stack).
 SearchInput Input;
@@ -79,12 +86,23 @@ bool BothSidesHoldTrumps(const SearchPosition& p, int trump) {
     return len[North] + len[South] > 0 && len[East] + len[West] > 0;
 }
 
+// Level 4: the samples of a decision, fixed by the position so that the same position always
+// gives the same card. Each is solved to the end of the deal, which costs most early on.
+int ExactSampleCount() {
+    const TrickState& t = Engine.Trick;
+    if (t.TricksLeft == 12 && t.Position == 0) return ExactSamplesLead;
+    if (t.TricksLeft >= 10) return ExactSamplesEarly;
+    if (t.TricksLeft >= 6) return ExactSamplesMiddle;
+    return ExactSamplesLate;
+}
+
 // The number of samples of this decision.
 int SampleCount(int depth) {
     const EngineState& e = Engine;
     const TrickState& t = e.Trick;
     const ContractState& c = e.Contract;
     const int seat = t.SeatToPlay();
+    if (e.Level.Exact) return ExactSampleCount();
     if (t.TricksLeft == 12 && t.Position == 0)
         return c.Trump() == NoTrump ? e.Level.SamplesLeadNotrump : e.Level.SamplesLeadSuit;
     if (seat == c.Dummy && t.Position > 0 && e.Pos.Length[t.LedSuit()][seat] == 1) return 32;
@@ -100,6 +118,37 @@ void Pump() {
     PumpMessages();
     Game.BusyFlag = was;
     ++Engine.Decision.Report.Pumps;
+}
+
+// A sample solved exactly, as a search result: every legal card with its tricks (sure and
+// likely alike), the best card and the cards equal to it. False when the solver refuses.
+bool SolveSample(const SearchPosition& layout, SearchOutput& out) {
+    DdCards cards;
+    if (!SolveCards(DdPositionOfLayout(layout), cards)) return false;
+    out = SearchOutput{};
+    const EngineState& e = Engine;
+    const int left = e.Trick.TricksLeft + 1;
+    int best = -1;
+    // The solver lists suits from spades down and each suit from its top card: the lowest card
+    // of the best ones is taken, and the others are its equal alternatives.
+    for (int k = cards.Count - 1; k >= 0; --k) {
+        const DdCard& c = cards.Card[k];
+        const TrickCard card{static_cast<std::uint8_t>(c.Suit),
+                             static_cast<std::uint8_t>(RelativeRankOf(e.UnplayedMask[c.Suit], c.Rank))};
+        RootCardResult& r = out.Root[Index(card)];
+        r.Searched = true;
+        r.Own.Sure = r.Own.Likely = static_cast<std::uint8_t>(c.Tricks);
+        r.Other.Sure = r.Other.Likely = static_cast<std::uint8_t>(left - c.Tricks);
+        if (c.Lost != 0) continue;
+        if (best < 0) {
+            best = k;
+            out.Best = card;
+            out.BestResult = TrickResult{r.Own, r.Other};
+        } else if (out.AlternativeCount < 9) {
+            out.Alternatives[out.AlternativeCount++] = card;
+        }
+    }
+    return best >= 0;
 }
 
 // Everything one decision keeps besides CardStats.
@@ -446,7 +495,16 @@ Decision ChooseCard() {
     s.Declaring = c.IsDeclaringSide(s.Seat);
     const int depth = DecisionDepth();
 
-    // Step 2. The last trick: one card each, nothing to sample.
+    // Step 2. The last trick: one card each, nothing to sample. Level 4 does not look at the
+    // other hands for the counts.
+    if (t.TricksLeft == 0 && e.Level.Exact) {
+        LastTrickDelay();
+        report.End = SamplingEnd::LastTrick;
+        report.Picked = report.Card = FirstLegalCard();
+        Decision d;
+        d.Card = report.Card;
+        return d;
+    }
     if (t.TricksLeft == 0) {
         LastTrickDelay();
         dec.Pruned = 0;
@@ -460,7 +518,7 @@ Decision ChooseCard() {
     // Step 3. A defender reports the counts of the true layout (they do not choose the card).
     dec.Pruned = 0;
     Decision result;
-    if (!s.Declaring) {
+    if (!s.Declaring && !e.Level.Exact) {
         FillInput(e.Pos, depth, false);
         SearchBest(Input, Output);
         result = CountsOf(Output.BestResult, Output.Best);
@@ -490,13 +548,17 @@ Decision ChooseCard() {
         // 6.2 A sample and its two adjustments.
         DealSample();
         SearchPosition& layout = e.Sample.Position;
-        MarkFinessePatterns(layout);
+        if (!e.Level.Exact) MarkFinessePatterns(layout);
         ExchangeTen(layout);
         // 6.3
         if (trump != NoTrump && BothSidesHoldTrumps(layout, trump)) ++s.TrumpSplit;
-        // 6.4
-        FillInput(layout, depth, true);
-        SearchBest(Input, Output);
+        // 6.4 The search, or at level 4 the exact solution.
+        if (e.Level.Exact) {
+            if (!SolveSample(layout, Output)) continue;
+        } else {
+            FillInput(layout, depth, true);
+            SearchBest(Input, Output);
+        }
         ++s.Done;
         // 6.5 and 6.6
         CountSample(s, Output);
@@ -543,9 +605,9 @@ Decision ChooseCard() {
     const TrickCard card = ApplyConventions(CardOf(pick));
     report.Card = card;
 
-    // Step 9. The declaring side reports the chosen card's average tricks over the samples
-    // that searched it; a defender the true layout's counts of step 3.
-    if (s.Declaring) {
+    // Step 9. The declaring side (and level 4) reports the chosen card's average tricks over the
+    // samples that searched it; a defender the true layout's counts of step 3.
+    if (s.Declaring || e.Level.Exact) {
         const CardStats& st = dec.Stats;
         const int p = std::max<int>(st.Present[pick], 1);
         result.OwnTricks = st.SideTricks[pick] / p;

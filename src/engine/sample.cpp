@@ -442,7 +442,8 @@ void DealSample() {
     // Step 1. The viewer P (the declarer decides for the dummy) and the other hand it sees.
     int P = t.SeatToPlay();
     if (P == c.Dummy) P = c.Declarer;
-    const bool dummySeen = !(t.TricksLeft == 12 && t.Position == 0) || Signals.DummyKnown;
+    // Level 4 plays fair: the opening leader has not seen the dummy.
+    const bool dummySeen = !(t.TricksLeft == 12 && t.Position == 0) || (Signals.DummyKnown && !e.Level.Exact);
     smp.Viewer = static_cast<std::uint8_t>(P);
     smp.Visible = dummySeen ? static_cast<std::uint8_t>(c.Dummy) : NoSeat;
     smp.Attempts = 0;

@@ -83,6 +83,52 @@ TEST_F(Decision, TheDeclarerFollowsSuitAfterTheDummyLedItsSingleton) {
     EXPECT_EQ(Engine.IllegalChoices, faults);
 }
 
+// Level 4 solves its samples exactly: the engine's own search never runs, not even on the true
+// layout for a defender, and the same position still gives the same card.
+TEST_F(Decision, LevelFourSolvesItsSamplesAndGivesTheSameCardAgain) {
+    StoreDeal(1, Deal);
+    Start(South, "4S  ");
+    // Seven tricks by the book: every solve is cheap from there on.
+    const char* played[] = {"C2", "C4", "CQ", "CK", "S4", "S6", "SA", "S3", "SK", "S8", "S5", "S9", "S7", "ST",
+                            "SQ", "D4", "D2", "D6", "DK", "DA", "H6", "H3", "H5", "HQ", "CA", "C3", "C5", "C7"};
+    for (const char* c : played) ASSERT_EQ(Give((std::string(c) + " ").c_str()).Status, PlayAccepted) << c;
+    const int faults = Engine.IllegalChoices;
+    std::vector<CardName> first;
+    for (int i = 0; i < 10; ++i) {
+        const std::vector<CardName> legal = LegalCards();
+        const Chosen c = Choose(4);
+        ASSERT_EQ(c.Status, PlayAccepted) << i;
+        EXPECT_TRUE(IsLegal(c.Card, legal)) << i << " " << c.Card.str();
+        EXPECT_EQ(SearchStats.Nodes, 0u) << i;
+        EXPECT_GT(Engine.Decision.Report.SamplesDone, 0) << i;
+        first.push_back(c.Card);
+    }
+    EXPECT_EQ(Engine.IllegalChoices, faults);
+    int leader = 0;
+    InitPlay(leader);
+    for (const char* c : played) Give((std::string(c) + " ").c_str());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Choose(4).Card, first[i]) << i;
+}
+
+// The opening leader at level 4 has not seen the dummy: its samples deal the dummy's hand too.
+// Levels 1 to 3 keep the dummy known.
+TEST_F(Decision, TheOpeningLeaderAtLevelFourDoesNotSeeTheDummy) {
+    StoreDeal(1, Deal);
+    Start(South, "3N  ");
+    for (const int level : {3, 4}) {
+        SetPlayLevel(level, 0);
+        int dummyAsDealt = 0;
+        for (int i = 0; i < 20; ++i) {
+            DealSample();
+            bool same = true;
+            for (int u = 0; u < 4; ++u)
+                same = same && Engine.Sample.Position.Mask[u][North] == Engine.Pos.Mask[u][North];
+            dummyAsDealt += same;
+        }
+        EXPECT_EQ(dummyAsDealt == 20, level == 3) << level;
+    }
+}
+
 TEST_F(Decision, OnlyLegalCardsPassTheCheck) {
     StoreDeal(1, Singles);  // North: spades AK72, hearts Q84, diamonds K, clubs AJ643
     Start(South, "3N  ");   // West leads
