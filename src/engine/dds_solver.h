@@ -1,6 +1,7 @@
 // Exact double-dummy answers from the double-dummy solver library (libdds): the tricks of every
 // card in a position, the table of tricks for each declarer and denomination, and the par
-// contract. The library stays behind these functions; nothing else includes its header.
+// contract. The library stays behind these functions: no other file of the programs includes its
+// header (the engine's tests use the library directly as an independent oracle).
 // Seats, suits and denominations use the game model's numbering; ranks are real rank indexes
 // (0 = ace ... 12 = two) and holdings absolute RankMasks.
 #pragma once
