@@ -280,9 +280,11 @@ TableResult PlayDeal(int number, const Player* players[2], PlayerFigures* figure
             }
         }
         if (verbose)
-            std::printf("  %2d %c %s %7.1f ms (%6.1f cpu)  lost %d  n=%d/%d  nodes %llu\n", i, SeatLetters[seat],
-                        card.str().c_str(), ms, cpuMs, std::max(lost, 0), Engine.Decision.Report.SamplesDone,
-                        Engine.Decision.Report.PlannedSamples, static_cast<unsigned long long>(SearchStats.Nodes));
+            std::printf("  %2d %c %s %7.1f ms (%6.1f cpu)  lost %d  n=%d/%d  nodes %llu, solver %llu\n", i,
+                        SeatLetters[seat], card.str().c_str(), ms, cpuMs, std::max(lost, 0),
+                        Engine.Decision.Report.SamplesDone, Engine.Decision.Report.PlannedSamples,
+                        static_cast<unsigned long long>(SearchStats.Nodes),
+                        static_cast<unsigned long long>(SearchStats.SolverNodes));
     }
     const int declTricks = declSide == 0 ? nsWon : 13 - nsWon;
     PlayerFigures& decl = *figures[declSide];

@@ -54,6 +54,7 @@ bool SolveCards(const DdPosition& position, DdCards& out) {
     out = DdCards{};
     futureTricks fut{};
     if (SolveBoard(LibDeal(position), -1, 3, 1, &fut, 0) != RETURN_NO_FAULT) return false;
+    out.Nodes = fut.nodes;
     int best = 0;
     for (int i = 0; i < fut.cards; ++i) {
         best = std::max(best, fut.score[i]);
@@ -71,6 +72,13 @@ bool SolveCards(const DdPosition& position, DdCards& out) {
     std::sort(out.Card, out.Card + out.Count,
               [](const DdCard& a, const DdCard& b) { return a.Suit != b.Suit ? a.Suit > b.Suit : a.Rank < b.Rank; });
     return out.Count > 0;
+}
+
+void SolverFreshStart() {
+    // A one-trick ending no real position of a deal looks like: every seat holds one ace.
+    DdPosition p;
+    for (int s = 0; s < 4; ++s) p.Hands[s][s] = 1u << RankAce;
+    SolveTricks(p);
 }
 
 int SolveTricks(const DdPosition& position) {

@@ -34,11 +34,17 @@ struct DdCard {
 struct DdCards {
     int Count = 0;
     DdCard Card[13];
+    std::int64_t Nodes = 0;  // the solver's search nodes: its work, whatever the clock says
 };
 
 // Every legal card of the seat to play with its tricks, highest card first within a suit and
 // suits from spades down. False when the solver refuses the position.
 bool SolveCards(const DdPosition& position, DdCards& out);
+
+// The solver keeps its tables when the same deal comes twice in a row, which saves nodes. After
+// this call the next solve starts afresh, so that a run of solves counts the same nodes
+// whatever was solved before it.
+void SolverFreshStart();
 
 // The tricks the side to play takes with best play from here to the end; -1 on a refusal.
 int SolveTricks(const DdPosition& position);

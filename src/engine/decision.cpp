@@ -30,6 +30,11 @@ constexpr int ExactSamplesLead = 20;
 constexpr int ExactSamplesEarly = 40;
 constexpr int ExactSamplesMiddle = 60;
 constexpr int ExactSamplesLate = 80;
+// ... and its budget of solver nodes (about a second of a slow machine), spent once it has at
+// least a few samples: a full deal can cost the solver a thousand times an ending. The solver's
+// node counts depend only on the layouts, so the stop is as deterministic as the samples.
+constexpr std::uint64_t ExactNodeBudget = 3'000'000;
+constexpr int ExactMinSamples = 8;
 
 // The search's scratch records (large enough to keep off the stack).
 SearchInput Input;
@@ -125,6 +130,7 @@ void Pump() {
 bool SolveSample(const SearchPosition& layout, SearchOutput& out) {
     DdCards cards;
     if (!SolveCards(DdPositionOfLayout(layout), cards)) return false;
+    SearchStats.SolverNodes += static_cast<std::uint64_t>(cards.Nodes);
     out = SearchOutput{};
     const EngineState& e = Engine;
     const int left = e.Trick.TricksLeft + 1;
@@ -531,6 +537,8 @@ Decision ChooseCard() {
     ResetFinesseMemory();
     s.Reduction = PartScoreReduction();
 
+    if (e.Level.Exact) SolverFreshStart();  // the node budget counts the same on a replay
+
     // Step 5.
     s.N = std::max(SampleCount(depth), 1);
     report.PlannedSamples = s.N;
@@ -567,6 +575,10 @@ Decision ChooseCard() {
         // and would let one decision run for many seconds. There a sample of a long ending can
         // cost a million nodes, so a quarter over the budget stops the sampling even before the
         // twentieth sample: a card must not keep the table waiting for seconds.
+        if (e.Level.Exact && SearchStats.SolverNodes > ExactNodeBudget && s.Done >= ExactMinSamples) {
+            report.End = SamplingEnd::NodeBudget;
+            break;
+        }
         const std::uint64_t nodes = endgame ? SearchStats.Nodes : SearchStats.MiddleGameNodes;
         const bool overBudget = nodes / 1024 > budget;
         const bool farOverBudget = endgame && nodes / 1024 > budget + budget / 4;

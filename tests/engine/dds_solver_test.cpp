@@ -46,6 +46,14 @@ TEST(DdSolver, EveryCardWithItsTricksAndWhatItGivesAway) {
         EXPECT_EQ(cards.Card[i].Lost, want[i].Lost) << i;
     }
     EXPECT_EQ(SolveTricks(ThreeCardEnding()), 2);
+    // After a fresh start the solver's work depends on the position alone (level 4 budgets it);
+    // straight after the same deal it reuses its tables.
+    DdCards again;
+    SolverFreshStart();
+    ASSERT_TRUE(SolveCards(ThreeCardEnding(), again));
+    SolverFreshStart();
+    ASSERT_TRUE(SolveCards(ThreeCardEnding(), cards));
+    EXPECT_EQ(again.Nodes, cards.Nodes);
 }
 
 TEST(DdSolver, InTheMiddleOfATrickTheNextSeatMustFollow) {
