@@ -134,27 +134,37 @@ bool SolveSample(const SearchPosition& layout, SearchOutput& out) {
     out = SearchOutput{};
     const EngineState& e = Engine;
     const int left = e.Trick.TricksLeft + 1;
-    int best = -1;
+    // Cards the decision has pruned are left out, as the search leaves them out at its root.
+    TrickCard card[13];
+    bool kept[13];
+    int most = -1;
+    for (int k = 0; k < cards.Count; ++k) {
+        const DdCard& c = cards.Card[k];
+        card[k] = TrickCard{static_cast<std::uint8_t>(c.Suit),
+                            static_cast<std::uint8_t>(RelativeRankOf(e.UnplayedMask[c.Suit], c.Rank))};
+        kept[k] = !((e.Decision.Pruned >> Index(card[k])) & 1u);
+        if (kept[k]) most = std::max(most, c.Tricks);
+    }
     // The solver lists suits from spades down and each suit from its top card: the lowest card
     // of the best ones is taken, and the others are its equal alternatives.
+    bool haveBest = false;
     for (int k = cards.Count - 1; k >= 0; --k) {
-        const DdCard& c = cards.Card[k];
-        const TrickCard card{static_cast<std::uint8_t>(c.Suit),
-                             static_cast<std::uint8_t>(RelativeRankOf(e.UnplayedMask[c.Suit], c.Rank))};
-        RootCardResult& r = out.Root[Index(card)];
+        if (!kept[k]) continue;
+        const int tricks = cards.Card[k].Tricks;
+        RootCardResult& r = out.Root[Index(card[k])];
         r.Searched = true;
-        r.Own.Sure = r.Own.Likely = static_cast<std::uint8_t>(c.Tricks);
-        r.Other.Sure = r.Other.Likely = static_cast<std::uint8_t>(left - c.Tricks);
-        if (c.Lost != 0) continue;
-        if (best < 0) {
-            best = k;
-            out.Best = card;
+        r.Own.Sure = r.Own.Likely = static_cast<std::uint8_t>(tricks);
+        r.Other.Sure = r.Other.Likely = static_cast<std::uint8_t>(left - tricks);
+        if (tricks != most) continue;
+        if (!haveBest) {
+            haveBest = true;
+            out.Best = card[k];
             out.BestResult = TrickResult{r.Own, r.Other};
         } else if (out.AlternativeCount < 9) {
-            out.Alternatives[out.AlternativeCount++] = card;
+            out.Alternatives[out.AlternativeCount++] = card[k];
         }
     }
-    return best >= 0;
+    return haveBest;
 }
 
 // Everything one decision keeps besides CardStats.
