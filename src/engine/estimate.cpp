@@ -79,6 +79,9 @@ struct SuitFacts {
     std::uint8_t Winners[2];  // by partnership, finesses resolved by the actual layout
     std::uint8_t Finesse[2];  // 1 when Winners counts a finesse that works in this layout
     std::uint8_t Bonus[2];
+    std::uint8_t TopRun[4];  // by seat: its cards from the top of the suit down, unbroken
+    std::uint8_t Reach[2];   // by partnership: the long hand whose length Winners counts
+                             // beyond what either hand cashes in a row (4 = none)
 };
 
 // The seat holding relative rank r, or 4.
@@ -98,6 +101,7 @@ void CountWinners(const RankMask m[4], int out, int side, SuitFacts& f) {
     f.Winners[side] = 0;
     f.Finesse[side] = 0;
     f.Bonus[side] = 0;
+    f.Reach[side] = 4;
     if (a == 0) return;
     const SuitRuns runs = RunSplit(static_cast<RankMask>(m[x1] | m[x2]), out);
     int winners = 0;
@@ -105,6 +109,9 @@ void CountWinners(const RankMask m[4], int out, int side, SuitFacts& f) {
         const int r = runs.Own[0];
         if (r >= o) {
             winners = a;  // the top run draws the opponents' cards: every card of the long hand
+            // A blocked suit needs an entry to the long hand for the rest.
+            if (a > std::max(f.Cash[x1], f.Cash[x2]))
+                f.Reach[side] = static_cast<std::uint8_t>(Count(m[x1]) >= Count(m[x2]) ? x1 : x2);
         } else {
             winners = std::min(r, a);
             if (runs.Opp[0] == 1 && runs.Own[1] > 0) {
@@ -146,6 +153,7 @@ SuitFacts ComputeSuit(const RankMask m[4], int out) {
     for (int seat = 0; seat < 4; ++seat) {
         ++cashMemo.Current;
         f.Cash[seat] = static_cast<std::uint8_t>(CashFrom(m[seat], m[Partner(seat)], m[Opp1(seat)], m[Opp2(seat)]));
+        f.TopRun[seat] = static_cast<std::uint8_t>(__builtin_ctz(~static_cast<unsigned>(m[seat])));
     }
     CountWinners(m, out, 0, f);
     CountWinners(m, out, 1, f);
@@ -167,6 +175,8 @@ SuitFacts SuitOf(const SearchPosition& pos, int suit, bool useTables) {
             std::memcpy(f.Winners, e.Winners, 2);
             std::memcpy(f.Finesse, e.Finesse, 2);
             std::memcpy(f.Bonus, e.Bonus, 2);
+            std::memcpy(f.TopRun, e.TopRun, 4);
+            std::memcpy(f.Reach, e.Reach, 2);
             return f;
         }
     }
@@ -179,6 +189,8 @@ SuitFacts SuitOf(const SearchPosition& pos, int suit, bool useTables) {
     std::memcpy(first.Winners, f.Winners, 2);
     std::memcpy(first.Finesse, f.Finesse, 2);
     std::memcpy(first.Bonus, f.Bonus, 2);
+    std::memcpy(first.TopRun, f.TopRun, 4);
+    std::memcpy(first.Reach, f.Reach, 2);
     return f;
 }
 
@@ -201,11 +213,11 @@ struct SideView {
 };
 
 struct Situation {
-    int n;              // tricks left
+    int n;  // tricks left
     int trump;
     int sureL, sureO;
-    SideView side[2];   // 0 = on lead, 1 = the other side
-    int len[4][4];      // [suit][seat]
+    SideView side[2];  // 0 = on lead, 1 = the other side
+    int len[4][4];     // [suit][seat]
 };
 
 // Ruffs that hand `ruffer` can take in side suits where it is shorter than `other`, limited
@@ -316,6 +328,18 @@ TrickResult PlanValue(const Situation& s, int plan, int reply) {
     return Finish(s, likelyL, trumpsL, likelyO, trumpsO);
 }
 
+// Whether `seat` can be reached outside `suit`: it holds the top card of another suit of which
+// its partner holds a card to lead, or it can ruff a suit its partner leads.
+bool HasEntry(const Situation& s, const SuitFacts facts[4], int seat, int suit) {
+    const int partner = Partner(seat);
+    for (int t = 0; t < 4; ++t) {
+        if (t == suit || s.len[t][partner] == 0) continue;
+        if (facts[t].TopRun[seat] > 0) return true;
+        if (s.trump < 4 && t != s.trump && s.len[t][seat] == 0 && s.len[s.trump][seat] > 0) return true;
+    }
+    return false;
+}
+
 void BuildSituation(const SearchPosition& pos, int n, int leader, int trump, Situation& s, bool useTables) {
     s.n = n;
     s.trump = trump;
@@ -335,6 +359,12 @@ void BuildSituation(const SearchPosition& pos, int n, int leader, int trump, Sit
             v.win[suit] = facts[suit].Winners[partnership];
             v.finesse += facts[suit].Finesse[partnership];
             v.bonus += facts[suit].Bonus[partnership];
+            // Length in a blocked suit counts only with an entry to the long hand.
+            const int reach = facts[suit].Reach[partnership];
+            if (reach != 4 && !HasEntry(s, facts, reach, suit)) {
+                const int cash = std::max(facts[suit].Cash[reach], facts[suit].Cash[Partner(reach)]);
+                v.win[suit] = std::min(v.win[suit], cash);
+            }
         }
         v.trumps = 0;
         v.longT = v.shortT = -1;
@@ -365,6 +395,21 @@ void BuildSituation(const SearchPosition& pos, int n, int leader, int trump, Sit
             if (s.len[trump][o2] > 0) limit = std::min(limit, s.len[suit][o2]);
         }
         cash = std::max(cash, std::min<int>(facts[suit].Cash[leader], limit));
+    }
+    // Against a side that cannot ruff, the hand on lead first cashes its own top cards in every
+    // suit but one (it keeps the lead), then runs the last suit with the partner's help. The
+    // partner must have cards of the first suits to spare, or it would discard from the last.
+    if (trump >= 4 || s.len[trump][o1] + s.len[trump][o2] == 0) {
+        const int partner = hands[0][1];
+        for (int last = 0; last < 4; ++last) {
+            int own = 0, spare = 0;
+            for (int suit = 0; suit < 4; ++suit) {
+                if (suit == last) continue;
+                own += facts[suit].TopRun[leader];
+                spare += s.len[suit][partner];
+            }
+            if (own <= spare) cash = std::max(cash, own + facts[last].Cash[leader]);
+        }
     }
     s.sureL = std::min(n, std::max(cash, n - upper[1]));
     s.sureO = std::max(0, n - upper[0]);

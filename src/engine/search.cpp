@@ -19,7 +19,7 @@ namespace {
 constexpr int Top(unsigned m) { return m ? __builtin_ctz(m) : 16; }
 constexpr int Low(unsigned m) { return 31 - __builtin_clz(m); }
 constexpr unsigned Below(int bound) { return ~((1u << bound) - 1) & FullSuit; }  // ranks >= bound
-constexpr unsigned Above(int rank) { return (1u << rank) - 1; }                     // ranks < rank
+constexpr unsigned Above(int rank) { return (1u << rank) - 1; }                  // ranks < rank
 
 // The best value found at one position of the trick, with the details of its line's first
 // completed trick and the card that reached it. 16 bytes.
@@ -37,15 +37,15 @@ static_assert(sizeof(LevelRecord) == 16);
 
 // The state of one trick of the search.
 struct SearchFrame {
-    SearchPosition Pos;          // holdings at the start of the trick
-    std::uint8_t TricksLeft;     // tricks after this one
+    SearchPosition Pos;       // holdings at the start of the trick
+    std::uint8_t TricksLeft;  // tricks after this one
     std::uint8_t Leader;
     std::uint8_t HasBound;
-    std::uint8_t BoundTrump;     // the previous trick was a trump trick
-    TrickCard Cards[4];          // by seat
-    LevelRecord Level[4];        // by position in the trick
-    LevelRecord Current;         // the value of the position after the trick, being built
-    TrickResult Bound;           // the fourth position's best of the previous trick
+    std::uint8_t BoundTrump;  // the previous trick was a trump trick
+    TrickCard Cards[4];       // by seat
+    LevelRecord Level[4];     // by position in the trick
+    LevelRecord Current;      // the value of the position after the trick, being built
+    TrickResult Bound;        // the fourth position's best of the previous trick
 };
 static_assert(sizeof(SearchFrame) <= 256);
 
@@ -55,13 +55,13 @@ SearchFrame Frames[13];
 struct Context {
     const SearchInput* In;
     SearchOutput* Out;
-    int Depth;          // current trick of the search, 1 = the root trick
+    int Depth;  // current trick of the search, 1 = the root trick
     int MaxDepth;
     int RootPos, RootSeat, RootSide, RootTricksLeft;
     int Trump;
     int DeclSide;
-    bool Endgame;       // the search goes to the end of the deal
-    bool BothTrumps;    // both sides held trumps at the start
+    bool Endgame;     // the search goes to the end of the deal
+    bool BothTrumps;  // both sides held trumps at the start
     bool AllMoves;
     int AltCount;
     LevelRecord Alt[9];
@@ -73,9 +73,9 @@ constexpr int SideOf(int position) { return position & 1; }  // 0 = A, 1 = B
 // ---- Comparing results ---------------------------------------------------------------------
 
 struct Verdict {
-    int Order = 0;         // > 0 the candidate is better, < 0 worse, 0 equal
-    bool Primary = false;  // decided on the first criterion
-    bool ExactTie = false; // both sure differences (with bonus) zero on the first criterion
+    int Order = 0;          // > 0 the candidate is better, < 0 worse, 0 equal
+    bool Primary = false;   // decided on the first criterion
+    bool ExactTie = false;  // both sure differences (with bonus) zero on the first criterion
 };
 
 int Sign(int v) { return (v > 0) - (v < 0); }
@@ -88,8 +88,8 @@ int LeadPenalty(const TrickCard& c) {
     if (!(in.ContractLevel <= 5 || (in.ContractLevel == 6 && ctx.Trump == NoTrump))) return 0;
     const RankMask held = in.Position.Mask[c.Suit][ctx.RootSeat];
     const bool ace = held & 1, king = (held >> 1) & 1;
-    if (c.Rank == 0 && !king) return 1;                                   // ace without the king
-    if (ace && c.Rank != 0 && ctx.Trump != NoTrump) return 1;             // underlead of an ace
+    if (c.Rank == 0 && !king) return 1;                        // ace without the king
+    if (ace && c.Rank != 0 && ctx.Trump != NoTrump) return 1;  // underlead of an ace
     if (king && !ace && __builtin_popcount(held) == 2 && in.PartnerMinLength[c.Suit] < 4) return 1;  // K-x
     return 0;
 }
@@ -126,19 +126,19 @@ Verdict CompareResults(const LevelRecord& best, const LevelRecord& cand, int sid
         if (declaring && d * likely < 0) d /= 2;  // the declarer's bonus counts less against likely tricks
         return hb.Sure - hc.Sure + d;
     };
-    const int ownSide = side == 0 ? Partnership(Frames[ctx.Depth - 1].Leader) : 1 - Partnership(Frames[ctx.Depth - 1].Leader);
-    int gOwn = gap(bo, co, ownSide == ctx.DeclSide);
-    int gOther = gap(bt, ct, ownSide != ctx.DeclSide);
+    const int ownSide =
+        side == 0 ? Partnership(Frames[ctx.Depth - 1].Leader) : 1 - Partnership(Frames[ctx.Depth - 1].Leader);
+    const int gOwn = gap(bo, co, ownSide == ctx.DeclSide);
+    const int gOther = gap(bt, ct, ownSide != ctx.DeclSide);
     v.ExactTie = gOwn == 0 && gOther == 0;
-    if (rootNode) {
-        // Card judgments move the leader's side by a trick.
-        const int pb = LeadPenalty(best.Card), pc = LeadPenalty(cand.Card);
-        if (side == 0) gOwn += pc - pb; else gOther += pc - pb;
-    }
-    // First criterion in half tricks: one's own sure tricks against the other side's, a trick
-    // that depends on a finesse counting half.
-    const int first = 2 * gOwn - 2 * gOther - (bo.Finesses() - co.Finesses()) + (bt.Finesses() - ct.Finesses());
-    if (first) return {first < 0 ? 1 : -1, true, v.ExactTie};
+    // First criterion in quarter tricks: the tricks each side will take. Likely tricks weigh
+    // three quarters and sure tricks one, so that a trick set up beyond the horizon is worth
+    // nearly as much as one cashed inside it; a trick that rests on a finesse loses half, a suit
+    // that a good split may establish gains a quarter. The card judgments move a whole trick.
+    const auto worth = [](const TrickHalf& h) { return 3 * h.Likely + h.Sure - 2 * h.Finesses() + h.Bonus(); };
+    int first = (worth(co) - worth(bo)) - (worth(ct) - worth(bt));
+    if (rootNode) first += 4 * (LeadPenalty(best.Card) - LeadPenalty(cand.Card)) * (side == 0 ? 1 : -1);
+    if (first) return {first > 0 ? 1 : -1, true, v.ExactTie};
 
     if (rootNode) {
         // A third hand that cannot see the fourth plays to win the trick.
@@ -173,7 +173,7 @@ struct MoveList {
 // Everything the primitives read about the node.
 struct NodeView {
     const SearchFrame* F;
-    int K;              // position in the trick
+    int K;  // position in the trick
     int Seat;
     int Led;            // suit led, or 4 at position 0
     bool Root;          // the root node
@@ -192,8 +192,8 @@ bool TopGroup(const NodeView& v, int suit, unsigned held, int& bound, bool& exha
     const int r = Top(m);
     if (!unlimited && !ctx.AllMoves) {
         const int cardsOut = v.F->Pos.CardsOut[suit];
-        const int limit = (v.Root && (ctx.RootPos == 1 || ctx.RootPos == 2)) ? (cardsOut + 1) / 2
-                                                                              : std::max(cardsOut / 2 - 1, 0);
+        const int limit =
+            (v.Root && (ctx.RootPos == 1 || ctx.RootPos == 2)) ? (cardsOut + 1) / 2 : std::max(cardsOut / 2 - 1, 0);
         if (r > std::max(limit, 3)) {
             const bool wider = ctx.RootTricksLeft < ctx.In->EndgameThreshold || (bound == 0 && v.Root);
             if (!wider || r > std::max(limit + 1, 4)) {
@@ -358,8 +358,10 @@ void GenerateSecond(const NodeView& v, MoveList& list) {
                 }
             }
         } else {
-            if (SecondSeatHigh(v, g)) list.Add(v.Led, g);
-            else bound = g;
+            if (SecondSeatHigh(v, g))
+                list.Add(v.Led, g);
+            else
+                bound = g;
             winners = false;
         }
     }
@@ -426,8 +428,10 @@ void GenerateThird(const NodeView& v, MoveList& list) {
     if (!(tried && ctx.BothTrumps && sideLed)) {
         int g2;
         if (TopGroup(v, v.Led, held, bound, exhausted, false, g2)) {
-            if (beats(g2)) list.Add(v.Led, g2);
-            else bound = g2;
+            if (beats(g2))
+                list.Add(v.Led, g2);
+            else
+                bound = g2;
         }
     }
     if (Lowest(v, v.Led, held, bound, card)) list.Add(v.Led, card);
@@ -492,8 +496,10 @@ void GenerateVoid(const NodeView& v, MoveList& list) {
             } else {
                 if (TopGroup(v, suit, held, bound, exhausted, false, card)) list.Add(suit, card);
                 const bool sure = CheapestSure(v, suit, held, bound, false, card);
-                if (sure) list.Add(suit, card);
-                else if (TopGroup(v, suit, held, bound, exhausted, false, card)) list.Add(suit, card);
+                if (sure)
+                    list.Add(suit, card);
+                else if (TopGroup(v, suit, held, bound, exhausted, false, card))
+                    list.Add(suit, card);
             }
             if (Lowest(v, suit, held, bound, card)) list.Add(suit, card);
         } else {
@@ -623,8 +629,10 @@ void FinesseSteps(const SearchFrame& f, int winner, LevelRecord& rec) {
         if (v == 2 && fv.C > 2 && (fv.O == 0 || w)) AdjustA(r);
         if (v == 1 && fv.C > 1 && w) AdjustB(r);
     } else if (p >= 3 && (lp == p + 2 || lp == p + 3 || lp == p + 4)) {
-        if ((v == 3 || v == 2) && (h & 7) == 0b010 && fv.C > 2 && (fv.O == 0 || w)) AdjustA(r);
-        else if ((v == 2 || v == 1) && (h & 3) == 0b01 && fv.C > 1 && w) AdjustB(r);
+        if ((v == 3 || v == 2) && (h & 7) == 0b010 && fv.C > 2 && (fv.O == 0 || w))
+            AdjustA(r);
+        else if ((v == 2 || v == 1) && (h & 3) == 0b01 && fv.C > 1 && w)
+            AdjustB(r);
     }
 }
 
@@ -726,7 +734,8 @@ LevelRecord EndOfTrick() {
                 EndgameEntry& e = EndgameTable(left, t)[index];
                 if (e.Marker == marker && e.ChangeWord == in.FinesseChangeWord &&
                     std::memcmp(e.Masks, words, sizeof words) == 0 &&
-                    (left < 4 || (std::memcmp(&e.Bound, &boundValue, sizeof boundValue) == 0 && e.BoundTrump == boundTrump))) {
+                    (left < 4 ||
+                     (std::memcmp(&e.Bound, &boundValue, sizeof boundValue) == 0 && e.BoundTrump == boundTrump))) {
                     value = e.Value;
                     hit = true;
                     ++SearchStats.EndgameHits;
@@ -939,7 +948,6 @@ void Setup(const SearchInput& in, SearchOutput& out, int rootPos) {
         const int seat = PlaySeat[in.Leader][j];
         root.Cards[seat] = in.TrickCards[seat];
     }
-
 }
 }  // namespace
 

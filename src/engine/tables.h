@@ -23,13 +23,13 @@ using PositionWords = std::uint32_t[8];
 // Key: marker, the 16 masks, the finesse-change word, and with 4 or more tricks left also the
 // bound and its trump-trick flag.
 struct EndgameEntry {
-    std::uint16_t Marker;      // next leader (low byte), trump suit (high byte); 0xFFFF empty
-    std::uint8_t BoundTrump;   // the bound's trump-trick flag
+    std::uint16_t Marker;     // next leader (low byte), trump suit (high byte); 0xFFFF empty
+    std::uint8_t BoundTrump;  // the bound's trump-trick flag
     std::uint8_t Unused0;
     std::uint32_t ChangeWord;  // finesse-change word of the sample
     std::uint32_t Masks[8];
     TrickResult Bound;
-    TrickResult Value;         // relative to the next leader
+    TrickResult Value;  // relative to the next leader
     std::uint8_t Unused1[8];
 };
 static_assert(sizeof(EndgameEntry) == 64);
@@ -37,12 +37,12 @@ static_assert(sizeof(EndgameEntry) == 64);
 // Leaf cache entry, 48 bytes, two tables: the trick estimate of a position at the depth limit.
 // Key: marker, trump, the 16 masks, the finesse-change word.
 struct LeafCacheEntry {
-    std::uint16_t Marker;      // winner of the completed trick (low byte), its leader (high byte)
+    std::uint16_t Marker;  // winner of the completed trick (low byte), its leader (high byte)
     std::uint8_t Trump;
     std::uint8_t Unused0;
     std::uint32_t ChangeWord;
     std::uint32_t Masks[8];
-    TrickResult Value;         // relative to the completed trick's leader
+    TrickResult Value;  // relative to the completed trick's leader
 };
 static_assert(sizeof(LeafCacheEntry) == 48);
 
@@ -50,12 +50,12 @@ static_assert(sizeof(LeafCacheEntry) == 48);
 // estimator's value of one position for each possible next leader, before it is turned to
 // the completed trick's leader. Key: marker, trump, the 16 masks.
 struct EstimatorLongEntry {
-    std::uint16_t Marker;      // 0 when occupied; 0xFFFF empty
+    std::uint16_t Marker;  // 0 when occupied; 0xFFFF empty
     std::uint8_t Trump;
-    std::uint8_t Valid;        // bit per next leader whose Value is filled
+    std::uint8_t Valid;  // bit per next leader whose Value is filled
     std::uint32_t Unused0;
     std::uint32_t Masks[8];
-    TrickResult Value[4];      // by next leader, relative to it
+    TrickResult Value[4];  // by next leader, relative to it
     std::uint8_t Unused1[56];
 };
 static_assert(sizeof(EstimatorLongEntry) == 128);
@@ -64,12 +64,14 @@ static_assert(sizeof(EstimatorLongEntry) == 128);
 // one suit's four holdings. Key: the four masks; the fourth (West's, never 0xFFFF since a
 // holding has 13 bits at most) doubles as the marker word.
 struct EstimatorSuitEntry {
-    RankMask Masks[4];             // [seat]; Masks[3] is the marker
-    std::uint8_t Cash[4];          // by seat on lead: tricks its side cashes in a row, no entries
-    std::uint8_t Winners[2];       // [partnership]: likely winners, finesses resolved by the layout
-    std::uint8_t Finesse[2];       // [partnership]: 1 when Winners counts a finesse that works
-    std::uint8_t Bonus[2];         // [partnership]: 1 when a good split may add a trick
-    std::uint8_t Unused[46];
+    RankMask Masks[4];        // [seat]; Masks[3] is the marker
+    std::uint8_t Cash[4];     // by seat on lead: tricks its side cashes in a row, no entries
+    std::uint8_t Winners[2];  // [partnership]: likely winners, finesses resolved by the layout
+    std::uint8_t Finesse[2];  // [partnership]: 1 when Winners counts a finesse that works
+    std::uint8_t Bonus[2];    // [partnership]: 1 when a good split may add a trick
+    std::uint8_t TopRun[4];   // [seat]: its cards from the top of the suit down, unbroken
+    std::uint8_t Reach[2];    // [partnership]: the long hand Winners needs an entry to, 4 none
+    std::uint8_t Unused[40];
 };
 static_assert(sizeof(EstimatorSuitEntry) == 64);
 
@@ -93,9 +95,9 @@ constexpr std::uint16_t FoldKey(std::uint32_t key) {
 }
 
 EndgameEntry* EndgameTable(int tricksLeft, int table);  // tricksLeft 2..7, table 0..1
-LeafCacheEntry* LeafCacheTable(int table);               // table 0..1
-EstimatorLongEntry* EstimatorLongTable(int table);       // table 0..1
-EstimatorSuitEntry* EstimatorSuitTable(int table);       // table 0..1
+LeafCacheEntry* LeafCacheTable(int table);              // table 0..1
+EstimatorLongEntry* EstimatorLongTable(int table);      // table 0..1
+EstimatorSuitEntry* EstimatorSuitTable(int table);      // table 0..1
 
 // Clears the end-game pairs for 2..tricksLeft tricks left only: enough before a search whose
 // root has tricksLeft + 1 tricks or fewer to play (tests and benchmarks).
