@@ -142,3 +142,27 @@ TEST(EstimateContract, SureTricksNeverExceedTheExactValue) {
     std::printf("estimate: %d positions, sure tricks cover %.1f%% of the tricks\n", checked,
                 100.0 * sureSum / exactSum);
 }
+
+// North on lead at notrump cashes its top cards in both majors: four sure tricks, not the two of
+// the best single suit.
+TEST(EstimateCounts, SureTricksOverSeveralSuits) {
+    Ending e;
+    e.Start[North] = ParseHand("AK.AK.2.");
+    e.Start[South] = ParseHand("32.32..2");
+    e.Start[East] = ParseHand("QJ.QJ.3.");
+    e.Start[West] = ParseHand("T9.T9.4.");
+    const TrickResult r = EstimateTricks(ToPosition(e.Start), 5, North, NoTrump);
+    EXPECT_EQ(r.A.Sure, 4);
+}
+
+// South's spades stand once the ace is gone, but South has no entry: only the ace counts.
+TEST(EstimateCounts, LengthNeedsAnEntryToTheLongHand) {
+    Ending e;
+    e.Start[North] = ParseHand("A.5432..");
+    e.Start[South] = ParseHand("KQJ32...");
+    e.Start[East] = ParseHand("4.AKQJ..");
+    e.Start[West] = ParseHand(".T98.AK.");
+    const TrickResult r = EstimateTricks(ToPosition(e.Start), 5, North, NoTrump);
+    EXPECT_EQ(r.A.Likely, 1);
+    EXPECT_EQ(r.A.Sure, 1);
+}
