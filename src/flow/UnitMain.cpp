@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "deal/Unitsvhn.h"
 #include "flow/UnitCont.h"
 #include "flow/UnitLevl.h"
 #include "flow/UnitSign.h"
@@ -32,6 +33,8 @@
 #include "model/terms.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
+#include "score/Unitscp1.h"
+#include "score/Unitscp2.h"
 
 using tw::Q;
 using tw::Term;
@@ -167,6 +170,10 @@ TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tabl
     connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
 
     FormSc = new TFormSc(this);
+    FormScP1 = new TFormScP1(this);
+    FormScP2 = new TFormScP2(this);
+    DilgSvHn = new TDilgSvHn(this);
+    FormSc->OnScoreSheet = [this] { ScoreSheetCmdClick(); };
     DilgTarg = new TDilgTarg(this);
     DilgCont = new TDilgCont(this);
     DilgSbrd = new TDilgSbrd(this);
@@ -286,6 +293,9 @@ void TFormMain::BindMenus() {
     bind(MenuCmd::SelectBoard, SelectBoardCmd, &TFormMain::SelectBoardCmdClick);
     bind(MenuCmd::CancelandExpose, CancelandExposeCmd, &TFormMain::CancelandExposeCmdClick);
     bind(MenuCmd::LastBoard, LastBoardCmd, &TFormMain::LastBoardCmdClick);
+    bind(MenuCmd::ScoreSheet, ScoreSheetCmd, &TFormMain::ScoreSheetCmdClick);
+    bind(MenuCmd::SaveHands, SaveHandsCmd, &TFormMain::SaveHandsCmdClick);
+    bind(MenuCmd::PrintHands, PrintHandsCmd, &TFormMain::PrintHandsCmdClick);
 }
 
 void TFormMain::CreateTable() {
@@ -628,7 +638,10 @@ void TFormMain::AfterEvent() {
         Timer1->stop();
     }
     if (tw::Flow.ScoreBox.ShowCount != scoreBoxShown_) {
+        // A deal has finished: the open score sheet takes it, then the score box shows it.
         scoreBoxShown_ = tw::Flow.ScoreBox.ShowCount;
+        FormScP1->Refill();
+        FormScP2->Refill();
         ShowScoreBox();
     }
 }
@@ -786,6 +799,24 @@ void TFormMain::LastBoardCmdClick() {
     ShowScoreBox();
 }
 
+void TFormMain::ScoreSheetCmdClick() {
+    if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
+    if (tw::Flow.TeamMatch)
+        FormScP2->ShowSheet(this);
+    else
+        FormScP1->ShowSheet(this);
+}
+
+void TFormMain::SaveHandsCmdClick() {
+    if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
+    DilgSvHn->Run(TDilgSvHn::Purpose::Save, this);
+}
+
+void TFormMain::PrintHandsCmdClick() {
+    if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
+    DilgSvHn->Run(TDilgSvHn::Purpose::Print, this);
+}
+
 void TFormMain::ExitCmdClick() {
     if (tw::Game.BusyFlag) return;
     close();
@@ -807,6 +838,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     }
     Timer1->stop();
     FormSc->close();
+    FormScP1->close();
+    FormScP2->close();
     DilgVpla->close();
     if (DilgHowP->isVisible()) DilgHowP->accept();
     event->accept();

@@ -19,12 +19,15 @@
 #include "deal/Unitfop1.h"
 #include "deal/dealer.h"
 #include "deal/save_options.h"
+#include "flow/UnitMain.h"
 #include "flow/flow_support.h"
+#include "flow/tarnwick_app_qt.h"
 #include "flow/game_flow.h"
 #include "model/captions_qt.h"
 #include "model/game.h"
 #include "model/terms.h"
 #include "platform/platform.h"
+#include "score/Unitsc.h"
 #include "score/Unitscp1.h"
 #include "score/Unitscp2.h"
 #include "score/score_sheet.h"
@@ -269,14 +272,69 @@ TEST_F(SheetWindows, PrintedToPdfWithTheLinesIndented) {
     }
 }
 
+// The user names the computer's own choice of contract.
+struct ComputerChoiceUi : twtest::ScriptedUi {
+    std::string ChooseContract() override { return ComputerContract(Flow.Count, Game.Declarer).str(); }
+};
+
+TEST(SheetCommands, ScoreSheetCommandAndScoreBoxButtonAndTheRefillAfterADeal) {
+    twtest::TempDir dir;
+    const std::string bin = twtest::MakeRunTree(dir, "PlayLevel=1\r\n");
+    ComputerChoiceUi ui;
+    TarnwickRun run = RunTarnwick(bin, &ui, false);
+    ASSERT_NE(run.Form, nullptr);
+    TFormMain& f = *run.Form;
+    f.show();
+    EXPECT_EQ(f.ScoreSheetCmd->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_FALSE(f.ScoreSheetCmd->isEnabled());
+    EXPECT_FALSE(f.SaveHandsCmd->isEnabled());
+    EXPECT_FALSE(f.PrintHandsCmd->isEnabled());
+
+    f.AutomaticDeal1Click();
+    ASSERT_TRUE(f.ScoreSheetCmd->isEnabled());
+    EXPECT_TRUE(f.SaveHandsCmd->isEnabled());
+    EXPECT_TRUE(f.PrintHandsCmd->isEnabled());
+    f.ScoreSheetCmd->trigger();
+    ASSERT_TRUE(f.FormScP1->isVisible());
+    EXPECT_FALSE(f.FormScP2->isVisible());
+    EXPECT_EQ(f.FormScP1->ScoreGrid1->item(0, 0)->text(), " 1");
+    EXPECT_EQ(f.FormScP1->ScoreGrid1->item(0, 2)->text(), "");
+
+    // The first deal played to its end at the table: the open sheet shows it.
+    f.AuctionStartBtnClick();
+    if (f.PlayStartBtn->isVisible()) f.PlayStartBtnClick();
+    for (int guard = 0; guard < 20000 && !f.FormSc->isVisible(); ++guard) {
+        if (f.Timer1->isActive())
+            QTest::qWait(2);
+        else if (Game.WaitingEndOfTrick)
+            f.FormClick();
+        else if (Game.NextToAct == UserToAct && Game.GamePhase == PhasePlay)
+            emit f.Image[twtest::LegalCard()]->clicked();
+        else
+            QTest::qWait(2);
+    }
+    ASSERT_TRUE(f.FormSc->isVisible());
+    EXPECT_EQ(f.FormScP1->ScoreGrid1->item(0, 2)->text().toStdString(), PracticeSheetRow(Game.Records, 0, 8, Opt.YourSeat, Opt.SymbolNo).Cell[2]);
+    EXPECT_NE(f.FormScP1->ScoreGrid1->item(0, 2)->text(), "");
+
+    // The score box's button opens the sheet again; in a team match it is the team sheet.
+    f.FormScP1->hide();
+    f.FormSc->BitBtn2->click();
+    EXPECT_TRUE(f.FormScP1->isVisible());
+    Flow.TeamMatch = true;
+    f.FormSc->BitBtn2->click();
+    EXPECT_TRUE(f.FormScP2->isVisible());
+    Flow.TeamMatch = false;
+    f.close();
+    SetUi(nullptr);
+}
+
 // Pictures of both sheets after four deals played at the table (the closed room's results are
 // set beside them), in English and in Japanese.
 TEST(SheetPictures, BothSheetsInEnglishAndJapanese) {
     twtest::TempDir dir;
     const std::string bin = twtest::MakeRunTree(dir, "PlayLevel=1\r\n", false);
-    struct ComputerChoiceUi : twtest::ScriptedUi {
-        std::string ChooseContract() override { return ComputerContract(Flow.Count, Game.Declarer).str(); }
-    } ui;
+    ComputerChoiceUi ui;
     SetUi(&ui);
     ASSERT_TRUE(StartProgram(bin));
     SetInitialState(2);
