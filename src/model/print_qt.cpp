@@ -68,8 +68,12 @@ void DrawBodyText(QPainter& p, const Fonts& f, double x, double baseline, const 
             if (run.isEmpty()) runX = x + col * f.Cell;
             run += QChar(static_cast<char16_t>(c));
         } else {
+            // Centred in its columns: a fixed-pitch font's wide glyphs are often narrower than two
+            // of its narrow ones.
             flush();
-            p.drawText(QPointF(x + col * f.Cell, baseline), QString::fromUcs4(&c, 1));
+            const QString glyph = QString::fromUcs4(&c, 1);
+            const double spare = width * f.Cell - p.fontMetrics().horizontalAdvance(glyph);
+            p.drawText(QPointF(x + col * f.Cell + std::max(0.0, spare / 2), baseline), glyph);
         }
         col += width;
     }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -214,4 +216,24 @@ TEST_F(HandDialogs, PrintedToPdfThreeDealsARowFourRowsAPage) {
                                              ShotPath("printed_hand_records_en")}),
               0);
     d.grab().save(ShotPath("print_hands_en.png"));
+}
+
+// Both dialogs in Japanese: every caption inside its group, pictures for a look.
+TEST_F(HandDialogs, JapaneseCaptionsFit) {
+    std::string message;
+    ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms_jp.TXT", "_jp", message), TermsOk);
+    DealSession(32);
+    TDilgSvHn hands;
+    hands.Prepare(TDilgSvHn::Purpose::Save);
+    TDilgFop1 options;
+    options.Prepare("/home/user/MyHands/club.hnd", SaveModeHandRecords);
+    for (QWidget* group : {static_cast<QWidget*>(hands.GroupBox1), static_cast<QWidget*>(options.GroupBox1)})
+        for (QAbstractButton* b : group->findChildren<QAbstractButton*>()) {
+            b->adjustSize();
+            EXPECT_LE(b->geometry().right(), group->width()) << b->text().toStdString();
+        }
+    for (QPushButton* b : hands.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    hands.grab().save(ShotPath("save_hands_jp.png"));
+    options.grab().save(ShotPath("save_options_jp.png"));
 }

@@ -5,6 +5,7 @@
 
 #include "model/game.h"
 #include "model/terms.h"
+#include "model/utf8.h"
 #include "score/score_sheet.h"
 
 using namespace tw;
@@ -195,4 +196,17 @@ TEST_F(Sheets, PrintedLinesAreIndentedBetweenRules) {
     EXPECT_EQ(teamLines[4], std::string(3, ' ') + std::string(90, '-'));
     EXPECT_EQ(teamLines[5], "        Open Room                       Closed Room (All Computers)");
     EXPECT_EQ(teamLines[12], "   Your Team  vs.  Opponents    470 -     0");
+}
+
+// Japanese captions take two columns a character, as they do in a fixed-pitch font; one that
+// would cross its field's edge is cut before it.
+TEST_F(Sheets, CaptionsArePaddedByDisplayColumns) {
+    std::string message;
+    ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms_jp.TXT", "_jp", message), TermsOk);
+    const SheetContent sheet = MakeSheet(false, g.Records, 8, South, 10, SheetCaptionsFromTerms());
+    const std::vector<std::string> lines = SheetCaptionLines(sheet);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "番号 コントラクト 席   メ ダウ N-S");
+    EXPECT_EQ(lines[0], "ディール  " + std::string(20, ' ') + "スコア    ");
+    EXPECT_EQ(DisplayWidth(lines[1]), 34u);
 }
