@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -388,4 +390,26 @@ TEST(SheetPictures, BothSheetsInEnglishAndJapanese) {
     }
     SetDateTimeTextHook(nullptr);
     SetUi(nullptr);
+}
+
+// The print button's dialog offers a PDF file, as a user chooses it.
+TEST_F(SheetWindows, PrintDialogPrintsToAPdfFile) {
+    TFormScP1 sheet;
+    sheet.Fill();
+    const QString pdf = QString::fromStdString(dir.path() + "chosen.pdf");
+    bool offered = false;
+    OnNextModal([&](QWidget* w) {
+        auto* printers = w->findChild<QComboBox*>("printers");
+        auto* file = w->findChild<QLineEdit*>("filename");
+        if (printers && file) {
+            const int pdfEntry = printers->count() - 1;  // "Print to File (PDF)" comes last
+            offered = printers->itemText(pdfEntry).contains("PDF");
+            printers->setCurrentIndex(pdfEntry);
+            file->setText(pdf);
+        }
+        QMetaObject::invokeMethod(w, offered ? "accept" : "reject");
+    });
+    sheet.PrintButtonClick();
+    ASSERT_TRUE(offered);
+    EXPECT_NE(PdfText(pdf, 6).find("SCORE SHEET"), std::string::npos);
 }
