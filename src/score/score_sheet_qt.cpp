@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -71,43 +70,44 @@ private:
     bool team_;
 };
 
-// Small pictures for the two icon buttons: a floppy disk and a printer.
-QIcon SaveIcon() {
+// Small pictures for the two icon buttons, drawn on a transparent 20-pixel square.
+template <class Draw>
+QIcon DrawnIcon(Draw draw) {
     QPixmap pm(20, 20);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(30, 40, 90), 1.2));
-    p.setBrush(QColor(70, 90, 170));
-    QPainterPath body;
-    body.moveTo(3, 3);
-    body.lineTo(15, 3);
-    body.lineTo(17, 5);
-    body.lineTo(17, 17);
-    body.lineTo(3, 17);
-    body.closeSubpath();
-    p.drawPath(body);
-    p.setBrush(QColor(235, 235, 240));
-    p.drawRect(QRectF(6, 3.5, 8, 5));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(5.5, 11, 9, 6));
+    draw(p);
+    p.end();
     return QIcon(pm);
 }
 
+// A floppy disk.
+QIcon SaveIcon() {
+    return DrawnIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(30, 40, 90), 1.2));
+        p.setBrush(QColor(70, 90, 170));
+        const QPointF body[] = {{3, 3}, {15, 3}, {17, 5}, {17, 17}, {3, 17}};
+        p.drawPolygon(body, 5);
+        p.setBrush(QColor(235, 235, 240));
+        p.drawRect(QRectF(6, 3.5, 8, 5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5.5, 11, 9, 6));
+    });
+}
+
+// A printer with a sheet in and a sheet out.
 QIcon PrintIcon() {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(50, 50, 50), 1.2));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(5.5, 2.5, 9, 6));
-    p.setBrush(QColor(120, 120, 130));
-    p.drawRoundedRect(QRectF(2.5, 7.5, 15, 7), 1.5, 1.5);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(5.5, 12.5, 9, 5));
-    p.drawLine(QPointF(7, 14.5), QPointF(13, 14.5));
-    return QIcon(pm);
+    return DrawnIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(50, 50, 50), 1.2));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5.5, 2.5, 9, 6));
+        p.setBrush(QColor(120, 120, 130));
+        p.drawRoundedRect(QRectF(2.5, 7.5, 15, 7), 1.5, 1.5);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5.5, 12.5, 9, 5));
+        p.drawLine(QPointF(7, 14.5), QPointF(13, 14.5));
+    });
 }
 
 QPushButton* IconButton(QWidget* parent, const char* name, const QIcon& icon, int hintTerm) {

@@ -29,28 +29,15 @@
 #include "model/terms.h"
 #include "platform/platform.h"
 #include "support/recording_ui.h"
+#include "support/qt_test_helpers.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
+using twtest::FixedDateTime;
+using twtest::OnNextModal;
+using twtest::ShotPath;
 
 namespace {
-
-QString ShotPath(const char* name) {
-    const QString dir = QString::fromStdString(std::string(TW_RUN_DIR) + "/screenshots");
-    QDir().mkpath(dir);
-    return dir + "/" + name;
-}
-
-std::string FixedDateTime() { return "2024/05/01 10:20:30"; }
-
-// Runs answer on the next modal window that opens.
-void OnNextModal(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) return OnNextModal(answer);
-        answer(w);
-    });
-}
 
 // The file dialog of Save Options takes a name and is accepted.
 void ChooseFile(const std::string& name) {

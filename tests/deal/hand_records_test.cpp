@@ -8,6 +8,7 @@
 #include "deal/hand_records.h"
 #include "deal/save_options.h"
 #include "deal_helpers.h"
+#include "hand_file_fixture.h"
 #include "engine/engine.h"
 #include "model/game.h"
 #include "model/terms.h"
@@ -21,32 +22,14 @@ using twtest::TempDir;
 
 namespace {
 
-class HandRecords : public ::testing::Test {
+class HandRecords : public dealtest::HandFileFixture {
 protected:
-    void SetUp() override {
-        std::string message;
-        ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms_en.TXT", "_en", message), TermsOk);
-        SetUi(&ui);
-        Opt.T10 = 1;
-    }
-    void TearDown() override { SetUi(nullptr); }
-
-    // A session of n seeded deals numbered 1..n.
-    void DealSession(int n, std::int32_t seed) {
-        CurrentRestrictions = DefaultRestrictions();
-        SeedParts p = SeedFromNumber(seed);
-        GenerateDeals(n, p.High, p.Low, 1);
-        for (int i = 0; i < MaxDeals; ++i) Game.Records.BoardNo[i] = i < n ? i + 1 : 0;
-    }
     // Reads a file back into the session and returns its deal numbers.
     std::vector<int> ReadBack(const std::string& name) {
         int numbers[MaxDeals];
         EXPECT_EQ(ReadHandFile(name, numbers, HandFileDestination::Session), HandFileOk);
         return std::vector<int>(numbers, numbers + SessionDeals.NumberOfDeals);
     }
-
-    RecordingUi ui;
-    TempDir dir;
 };
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -33,19 +33,15 @@
 #include "score/Unitscp1.h"
 #include "score/Unitscp2.h"
 #include "score/score_sheet.h"
+#include "support/qt_test_helpers.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
+using twtest::FixedDateTime;
+using twtest::OnNextModal;
+using twtest::ShotPath;
 
 namespace {
-
-QString ShotPath(const char* name) {
-    const QString dir = QString::fromStdString(std::string(TW_RUN_DIR) + "/screenshots");
-    QDir().mkpath(dir);
-    return dir + "/" + name;
-}
-
-std::string FixedDateTime() { return "2024/05/01 10:20:30"; }
 
 void LoadLanguage(int language) {
     ResetTerms();
@@ -118,15 +114,6 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string RightTrimmed(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
     return s;
-}
-
-// Runs answer on the next modal window that opens (with a fallback that closes it).
-void OnNextModal(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) return OnNextModal(answer);
-        answer(w);
-    });
 }
 
 class SheetWindows : public ::testing::Test {
@@ -366,10 +353,10 @@ TEST(SheetPictures, BothSheetsInEnglishAndJapanese) {
         const char* suffix = language == 1 ? "jp" : "en";
         TFormScP1 practice;
         practice.ShowSheet(nullptr);
-        EXPECT_TRUE(practice.grab().save(ShotPath((std::string("score_sheet_practice_") + suffix + ".png").c_str())));
+        EXPECT_TRUE(practice.grab().save(ShotPath(QString("score_sheet_practice_%1.png").arg(suffix))));
         TFormScP2 team;
         team.ShowSheet(nullptr);
-        EXPECT_TRUE(team.grab().save(ShotPath((std::string("score_sheet_team_") + suffix + ".png").c_str())));
+        EXPECT_TRUE(team.grab().save(ShotPath(QString("score_sheet_team_%1.png").arg(suffix))));
         // Every caption fits inside the window and clear of the grid.
         for (ScoreSheetWindow* w : {static_cast<ScoreSheetWindow*>(&practice), static_cast<ScoreSheetWindow*>(&team)})
             for (QLabel* l : w->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
