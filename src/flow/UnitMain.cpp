@@ -637,11 +637,16 @@ void TFormMain::AfterEvent() {
     } else {
         Timer1->stop();
     }
-    if (tw::Flow.ScoreBox.ShowCount != scoreBoxShown_) {
-        // A deal has finished: the open score sheet takes it, then the score box shows it.
-        scoreBoxShown_ = tw::Flow.ScoreBox.ShowCount;
+    // A new session empties the open score sheet; a finished deal goes on it before the score
+    // box shows the deal.
+    const bool dealFinished = tw::Flow.ScoreBox.ShowCount != scoreBoxShown_;
+    if (dealFinished || tw::Flow.SessionCount != sessionShown_) {
+        sessionShown_ = tw::Flow.SessionCount;
         FormScP1->Refill();
         FormScP2->Refill();
+    }
+    if (dealFinished) {
+        scoreBoxShown_ = tw::Flow.ScoreBox.ShowCount;
         ShowScoreBox();
     }
 }

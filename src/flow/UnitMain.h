@@ -237,6 +237,7 @@ private:
 
     int tableSize_;
     int scoreBoxShown_ = 0;
+    int sessionShown_ = 0;
     // Menu items that have a handler, by their enabling rule.
     struct Binding {
         int Cmd;

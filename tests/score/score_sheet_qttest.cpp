@@ -306,6 +306,10 @@ TEST(SheetCommands, ScoreSheetCommandAndScoreBoxButtonAndTheRefillAfterADeal) {
     EXPECT_EQ(f.FormScP1->ScoreGrid1->item(0, 2)->text().toStdString(), PracticeSheetRow(Game.Records, 0, 8, Opt.YourSeat, Opt.SymbolNo).Cell[2]);
     EXPECT_NE(f.FormScP1->ScoreGrid1->item(0, 2)->text(), "");
 
+    // A new session empties the open sheet.
+    f.AutomaticDeal1Click();
+    EXPECT_EQ(f.FormScP1->ScoreGrid1->item(0, 2)->text(), "");
+
     // The score box's button opens the sheet again; in a team match it is the team sheet.
     f.FormScP1->hide();
     f.FormSc->BitBtn2->click();
