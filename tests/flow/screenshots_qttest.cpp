@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <filesystem>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "deal/dealer.h"
 #include "flow/UnitMain.h"
@@ -192,8 +192,7 @@ TEST(Screenshots, ClaimReviewPlayAndPlayerMode) {
 namespace {
 
 // South declares 3NT.
-const twtest::DealText SouthDeclares{
-    {"Q543.AJ2.K54.765", "AKJ2.KQ3.Q32.432", "76.7654.T98.KJT9", "T98.T98.AJ76.AQ8"}};
+const twtest::DealText SouthDeclares{{"Q543.AJ2.K54.765", "AKJ2.KQ3.Q32.432", "76.7654.T98.KJT9", "T98.T98.AJ76.AQ8"}};
 
 // Pictures of the texts that have to fit, in Japanese and in English, written to
 // <build>/screenshots/<language>/: the computer's concession, the information panel with the
