@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{"SymbolNo=6", &Options::SymbolNo, 6},
                       SettingCase{"SymbolNo=11", &Options::SymbolNo, 10},
                       SettingCase{"Language=0", &Options::Language, 0},
+                      SettingCase{"Language=7", &Options::Language, 7},  // no language: see the README
                       SettingCase{"Language=30", &Options::Language, 30},
                       SettingCase{"Language=31", &Options::Language, 1},
                       SettingCase{"HandDisplayMode=2", &Options::HandDisplayMode, 0},
