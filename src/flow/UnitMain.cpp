@@ -632,21 +632,26 @@ void TFormMain::Render() {
 void TFormMain::LayOutInfoPanel() {
     const tw::TableGeometry& g = tw::Geometry(tableSize_);
     const QRect area = InfoPanel->contentsRect().adjusted(0, 0, -3, 0);
-    QLabel* const labels[4] = {BoardNoLabel, DealerLabel, ContractLabel, DeclarerLabel};
-    const int picture = ContractPanel->width(), gap = 3, minLeft = area.left() + 4;
-    QFont font = tw::SlotFont(1);
+    const int right = area.right() + 1, minLeft = area.left() + 4, gap = 3;
+    const bool picture = !ContractPanel->isHidden();
+    const QFont base = tw::SlotFont(1);
+    QFont font = base;
     int left = g.InfoLabelLeft, pictureLeft = g.ContractPanel.X;
-    for (int pixels = QFontInfo(font).pixelSize(); pixels >= 8; --pixels) {
-        font.setPixelSize(pixels);
+    const int basePixels = QFontInfo(base).pixelSize();
+    for (int shrink = 0;; ++shrink) {
+        if (shrink > 0) font.setPixelSize(basePixels - shrink);
         const QFontMetrics fm(font);
-        int widest = fm.horizontalAdvance(ContractLabel->text()) + gap + picture;
-        for (QLabel* l : {BoardNoLabel, DealerLabel, DeclarerLabel})
-            widest = std::max(widest, fm.horizontalAdvance(l->text()));
-        left = std::clamp(area.right() + 1 - widest, minLeft, g.InfoLabelLeft);
-        pictureLeft = std::max(g.ContractPanel.X, left + fm.horizontalAdvance(ContractLabel->text()) + gap);
-        if (left + widest <= area.right() + 1 && pictureLeft + picture <= area.right() + 1) break;
+        const int caption = fm.horizontalAdvance(ContractLabel->text());
+        int widest = 0;
+        for (QLabel* l : {BoardNoLabel, DealerLabel, ContractLabel, DeclarerLabel})
+            if (!l->isHidden()) widest = std::max(widest, fm.horizontalAdvance(l->text()));
+        if (picture) widest = std::max(widest, caption + gap + ContractPanel->width());
+        left = std::clamp(right - widest, minLeft, g.InfoLabelLeft);
+        pictureLeft = std::max(g.ContractPanel.X, left + caption + gap);
+        const bool fits = left + widest <= right && (!picture || pictureLeft + ContractPanel->width() <= right);
+        if (fits || basePixels - shrink <= 8) break;
     }
-    for (QLabel* l : labels) {
+    for (QLabel* l : {BoardNoLabel, DealerLabel, ContractLabel, DeclarerLabel}) {
         if (l->font() != font) l->setFont(font);
         l->adjustSize();
         l->move(left, l->y());
