@@ -36,8 +36,8 @@ const char* const SuitSymbol[4] = {"\u2663", "\u2666", "\u2665", "\u2660"};
 constexpr int RowSuit[4] = {tw::Spades, tw::Hearts, tw::Diamonds, tw::Clubs};
 
 // Sizes that do not depend on a text.
-constexpr int Margin = 8, Gap = 6, Pad = 6, RowHeight = 17, GlyphWidth = 14, CircleSize = 12;
-constexpr int ButtonWidth = 36, ButtonHeight = 28;
+constexpr int Margin = 8, Gap = 4, Pad = 5, RowHeight = 16, GlyphWidth = 14, CircleSize = 12;
+constexpr int ButtonWidth = 32, ButtonHeight = 28;
 
 QColor SuitColour(int suit) { return suit == tw::Diamonds || suit == tw::Hearts ? RedSuit : DarkText; }
 
@@ -142,32 +142,42 @@ TFormAnim::TFormAnim(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TFormAnim::CreateTable() {
-    const QFont caption = tw::SlotFont(3);
-    QFont suitFont = tw::SlotFont(3);
-    const QFontMetrics cm(caption), sm(suitFont);
+    const QFont font = tw::SlotFont(3);
+    const QFontMetrics fm(font);
 
-    // A box is as wide as its longest caption (the dummy's) and a suit of nine cards.
+    // A box is as wide as its longest caption (the dummy's) and a suit of nine cards; the centre
+    // square holds a card on each side, the top and bottom ones between the others.
     int captionWidth = 0;
     for (int s = 0; s < 4; ++s)
-        captionWidth = std::max(captionWidth, cm.horizontalAdvance(Q(tw::SeatNameTrimmed(tw::Opt.SymbolNo, s) + " (" +
+        captionWidth = std::max(captionWidth, fm.horizontalAdvance(Q(tw::SeatNameTrimmed(tw::Opt.SymbolNo, s) + " (" +
                                                                      Term(168) + ")")));
-    const int suitWidth = sm.horizontalAdvance("AKQJ10987");
-    const int boxWidth = std::max(captionWidth + CircleSize + 2 * Pad, GlyphWidth + suitWidth + 2 * Pad + 4);
-    const int captionHeight = cm.height() + 2;
+    // The columns beside the top and bottom boxes hold the corner texts.
+    int cornerWidth = std::max(fm.horizontalAdvance(Q(Term(186) + "  32")), fm.horizontalAdvance(Q(Term(167))));
+    for (int n = 0; n < tw::NotationOffered; ++n)
+        for (int s = 0; s < 4; ++s)
+            cornerWidth =
+                std::max(cornerWidth, fm.horizontalAdvance(Q(Term(187) + ": " + tw::SeatNameTrimmed(n, s))) + Gap);
+    for (int term : {530, 531})
+        cornerWidth = std::max(cornerWidth, QFontMetrics(tw::SlotFont(1)).horizontalAdvance(Q(Term(term))) + Gap);
+    const int boxWidth =
+        std::max({captionWidth, GlyphWidth + 4 + fm.horizontalAdvance("AKQJ10987"), cornerWidth - 2 * Pad}) + 2 * Pad;
+    const int captionHeight = fm.height() + 2;
     const int boxHeight = Pad + captionHeight + 4 * RowHeight + Pad;
-    const int cardHeight = std::max(22, sm.height() + 6);
-    const int cardWidth = std::max(40, GlyphWidth + sm.horizontalAdvance("10") + 12);
-    const int centreWidth = std::max(boxWidth, 3 * cardWidth + 2 * Gap);
-    const int centreHeight = 3 * cardHeight + 2 * Gap + 2 * Gap;
+    const int cardHeight = fm.height() + 6;
+    const int cardWidth = GlyphWidth + fm.horizontalAdvance("10") + 12;
+    const int centreWidth = std::max(boxWidth, 2 * cardWidth + 3 * Gap);
     const int width = Margin + boxWidth + Gap + centreWidth + Gap + boxWidth + Margin;
-    const int height = Margin + boxHeight + Gap + centreHeight + Gap + boxHeight + Margin;
+    const int top = TitleLabel->y() + TitleLabel->height() + 4;
+    // As tall as the window allows, at least as tall as the boxes and the centre need.
+    const int height = std::max(350 - top - Margin, 2 * (Margin + boxHeight + Gap) + 3 * cardHeight + 4 * Gap);
+    const int centreHeight = height - 2 * (Margin + boxHeight + Gap);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
     Paint(Panel1, Felt, Qt::white);
-    Panel1->setGeometry(Margin, TitleLabel->y() + TitleLabel->height() + 4, width, height);
+    Panel1->setGeometry(Margin, top, width, height);
 
     const int midX = (width - boxWidth) / 2;
     const int midY = (height - boxHeight) / 2;
@@ -182,23 +192,27 @@ void TFormAnim::CreateTable() {
         Box[pos]->setLineWidth(1);
         Paint(Box[pos], BoxFace, DarkText);
         Box[pos]->setGeometry(boxAt[pos].x(), boxAt[pos].y(), boxWidth, boxHeight);
-        SeatLbl[pos] = MakeLabel(Box[pos], SeatNames[pos], caption);
-        SeatLbl[pos]->move(Pad + CircleSize + 2, Pad - 2);
-        WonShape[pos] = new TShape(TShape::Circle, Aqua, QColor(0, 90, 90), Box[pos]);
-        WonShape[pos]->setObjectName(ShapeNames[pos]);
-        WonShape[pos]->setGeometry(Pad - 2, Pad - 2 + (captionHeight - CircleSize) / 2, CircleSize, CircleSize);
-        WonShape[pos]->hide();
+        SeatLbl[pos] = MakeLabel(Box[pos], SeatNames[pos], font);
+        SeatLbl[pos]->move(Pad, Pad - 2);
         for (int row = 0; row < 4; ++row) {
             const int y = Pad + captionHeight + row * RowHeight;
             const int suit = RowSuit[row];
-            SuitGlyph[pos][row] = MakeLabel(Box[pos], QString("SuitGlyph%1_%2").arg(pos).arg(row), suitFont);
+            SuitGlyph[pos][row] = MakeLabel(Box[pos], QString("SuitGlyph%1_%2").arg(pos).arg(row), font);
             SuitGlyph[pos][row]->setText(QString::fromUtf8(SuitSymbol[suit]));
             SuitGlyph[pos][row]->setGeometry(Pad, y, GlyphWidth, RowHeight);
             SetColour(SuitGlyph[pos][row], SuitColour(suit));
-            SuitLbl[pos][row] = MakeLabel(Box[pos], QString("Label%1").arg(pos * 4 + row + 1), suitFont);
+            SuitLbl[pos][row] = MakeLabel(Box[pos], QString("Label%1").arg(pos * 4 + row + 1), font);
             SuitLbl[pos][row]->setGeometry(Pad + GlyphWidth + 4, y, boxWidth - 2 * Pad - GlyphWidth - 4, RowHeight);
             SetColour(SuitLbl[pos][row], DarkText);
         }
+        // The circle beside the box: left of the top and bottom boxes, above the side boxes.
+        WonShape[pos] = new TShape(TShape::Circle, Aqua, QColor(0, 90, 90), Panel1);
+        WonShape[pos]->setObjectName(ShapeNames[pos]);
+        const QPoint circleAt = pos == tw::PosBottom || pos == tw::PosTop
+                                    ? boxAt[pos] + QPoint(-CircleSize - 6, Pad + (captionHeight - CircleSize) / 2)
+                                    : boxAt[pos] + QPoint(Pad, -CircleSize - 4);
+        WonShape[pos]->setGeometry(circleAt.x(), circleAt.y(), CircleSize, CircleSize);
+        WonShape[pos]->hide();
     }
 
     CenterSquare = new QFrame(Panel1);
@@ -212,8 +226,8 @@ void TFormAnim::CreateTable() {
                               QPoint(centreWidth - Gap - cardWidth, cy)};
     static const char* const Letters = "SWNE";
     for (int pos = 0; pos < 4; ++pos) {
-        Card1Lbl[pos] = MakeLabel(CenterSquare, QString("Card1%1Lbl").arg(Letters[pos]), suitFont);
-        Card2Lbl[pos] = MakeLabel(CenterSquare, QString("Card2%1Lbl").arg(Letters[pos]), suitFont);
+        Card1Lbl[pos] = MakeLabel(CenterSquare, QString("Card1%1Lbl").arg(Letters[pos]), font);
+        Card2Lbl[pos] = MakeLabel(CenterSquare, QString("Card2%1Lbl").arg(Letters[pos]), font);
         Card1Lbl[pos]->setGeometry(cardAt[pos].x(), cardAt[pos].y(), GlyphWidth + 6, cardHeight);
         Card1Lbl[pos]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Card2Lbl[pos]->setGeometry(cardAt[pos].x() + GlyphWidth + 6, cardAt[pos].y(), cardWidth - GlyphWidth - 6,
@@ -224,29 +238,55 @@ void TFormAnim::CreateTable() {
             l->hide();
         }
     }
+
+    // The corners of the table: the deal and its dealer, the tricks won, a claim.
+    const QColor cornerText(255, 250, 220);
+    auto corner = [&](const char* name) {
+        QLabel* l = MakeLabel(Panel1, name, font);
+        SetColour(l, cornerText);
+        return l;
+    };
+    const int line = fm.height() + 2;
+    BoradNoLbl = corner("BoradNoLbl");
+    BoradNoLbl->move(Margin + 2, Margin);
+    DealerLbl = corner("DealerLbl");
+    DealerLbl->move(Margin + 2, Margin + line);
+
+    const int tricksLeft = midX + boxWidth + Gap + 4;
+    Label17 = corner("Label17");
+    SetText(Label17, Term(167));
+    Label17->move(tricksLeft, Margin);
+    Label18 = corner("Label18");
+    Label19 = corner("Label19");
+    TrickNsLabel = corner("TrickNsLabel");
+    TrickEwLabel = corner("TrickEwLabel");
+    const int countLeft = tricksLeft + 8 + fm.horizontalAdvance("W-W") + 10;
+    Label18->move(tricksLeft + 8, Margin + line);
+    Label19->move(tricksLeft + 8, Margin + 2 * line);
+    TrickNsLabel->move(countLeft, Margin + line);
+    TrickEwLabel->move(countLeft, Margin + 2 * line);
+
+    ClaimLbl = MakeLabel(Panel1, "ClaimLbl", tw::SlotFont(1));
+    SetColour(ClaimLbl, QColor(255, 220, 0));
+    ClaimLbl->setText("Revendication");
+    ClaimLbl->move(tricksLeft, height - Margin - QFontMetrics(ClaimLbl->font()).height() - 4);
+    ClaimLbl->hide();
 }
 
 void TFormAnim::CreateSide() {
     const QFont font = tw::SlotFont(3);
-    const int left = Panel1->x() + Panel1->width() + 12;
-    int y = Panel1->y();
-
-    BoradNoLbl = MakeLabel(this, "BoradNoLbl", font);
-    BoradNoLbl->move(left, y);
-    DealerLbl = MakeLabel(this, "DealerLbl", font);
-    y += QFontMetrics(font).height() + 4;
-    DealerLbl->move(left, y);
-    y += QFontMetrics(font).height() + 10;
+    const int line = QFontMetrics(font).height() + 4;
+    const int left = Panel1->x() + Panel1->width() + 10;
 
     // The contract: its caption with the bid picture, the declarer, the result and the score.
-    const int line = QFontMetrics(font).height() + 4;
     Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setLineWidth(1);
     Paint(Panel2, BoxFace, DarkText);
+    constexpr int imageHeight = 31;
     ContractLabel = MakeLabel(Panel2, "ContractLabel", font);
-    ContractLabel->move(8, 8 + (33 - line) / 2);
+    ContractLabel->move(8, 8 + (imageHeight - line + 4) / 2);
     ContractPanel = new QFrame(Panel2);
     ContractPanel->setObjectName("ContractPanel");
     ContractPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -254,62 +294,57 @@ void TFormAnim::CreateSide() {
     ContractImage->setObjectName("ContractImage");
     ContractImage->move(1, 1);
     DeclarerLbl = MakeLabel(Panel2, "DeclarerLbl", font);
-    DeclarerLbl->move(8, 8 + 33 + 4);
+    DeclarerLbl->move(8, 8 + imageHeight + 6);
     MakeDownLbl = MakeLabel(Panel2, "MakeDownLbl", font);
     MakeDownLbl->move(8, DeclarerLbl->y() + line);
     ScoreLbl = MakeLabel(Panel2, "ScoreLbl", font);
     ScoreLbl->move(8, MakeDownLbl->y() + line);
-    Panel2->move(left, y);
-    Panel2->resize(200, ScoreLbl->y() + line + 6);
-    y += Panel2->height() + 10;
-
-    // Tricks won, side by side.
-    Label17 = MakeLabel(this, "Label17", font);
-    SetText(Label17, Term(167));
-    Label17->move(left, y);
-    Label18 = MakeLabel(this, "Label18", font);
-    Label19 = MakeLabel(this, "Label19", font);
-    TrickNsLabel = MakeLabel(this, "TrickNsLabel", font);
-    TrickEwLabel = MakeLabel(this, "TrickEwLabel", font);
-    y += line;
-    Label18->move(left + 10, y);
-    Label19->move(left + 10, y + line);
-    TrickNsLabel->move(left + 60, y);
-    TrickEwLabel->move(left + 60, y + line);
-    y += 2 * line + 4;
-
-    ClaimLbl = MakeLabel(this, "ClaimLbl", tw::SlotFont(1));
-    ClaimLbl->setText("Revendication");
-    SetColour(ClaimLbl, RedSuit);
-    ClaimLbl->move(left, y);
-    ClaimLbl->hide();
+    // Wide enough for the longest texts it can show.
+    const QFontMetrics fm(font);
+    int widest = fm.horizontalAdvance(Q(Term(800) + ": ")) + 4 + 58;
+    for (int n = 0; n < tw::NotationOffered; ++n)
+        for (int s = 0; s < 4; ++s)
+            widest = std::max(widest, fm.horizontalAdvance(Q(Term(170) + ": " + tw::SeatNameTrimmed(n, s))));
+    for (int term : {400, 401})
+        widest = std::max(widest, fm.horizontalAdvance(Q(Term(term) + "  13 " + Term(403))));
+    Panel2->setGeometry(left, Panel1->y(), std::max(592 - Margin - left, widest + 16), ScoreLbl->y() + line + 4);
 }
 
 void TFormAnim::CreateButtons() {
     const QFont font = tw::SlotFont(3);
-    const int top = Panel1->y() + Panel1->height() + 8;
+    const int left = Panel2->x();
+    const int columnWidth = std::max(Panel2->width(), 5 * 28 + 4 * 3);
+    const int buttonWidth = std::min(ButtonWidth, (columnWidth - 4 * 3) / 5);
+
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName("CloseButton");
+    tw::SetButtonCaption(CloseButton, 3, Term(3));
+    CloseButton->adjustSize();
+    CloseButton->resize(std::max(90, CloseButton->width()), ButtonHeight);
+    connect(CloseButton, &QPushButton::clicked, this, &TFormAnim::CloseButtonClick);
+    const int bottom = Panel1->y() + Panel1->height();
+    CloseButton->move(left + columnWidth - CloseButton->width(), bottom - ButtonHeight);
+
+    // The step buttons above it.
     static const char* const Names[5] = {"StartPosButton", "PrevCardButton", "StopButton", "NextCardButton",
                                          "AutomateButton"};
     QPushButton** buttons[5] = {&StartPosButton, &PrevCardButton, &StopButton, &NextCardButton, &AutomateButton};
     void (TFormAnim::*handlers[5])() = {&TFormAnim::StartPosButtonClick, &TFormAnim::PrevCardButtonClick,
-                                     &TFormAnim::StopButtonClick, &TFormAnim::NextCardButtonClick,
-                                     &TFormAnim::AutomateButtonClick};
-    const int rowWidth = 5 * ButtonWidth + 4 * 4;
-    int x = Panel1->x() + (Panel1->width() - rowWidth) / 2;
+                                        &TFormAnim::StopButtonClick, &TFormAnim::NextCardButtonClick,
+                                        &TFormAnim::AutomateButtonClick};
+    const int buttonsTop = CloseButton->y() - 14 - ButtonHeight;
+    const int step = (columnWidth - buttonWidth) / 4;
     for (int i = 0; i < 5; ++i) {
         QPushButton* b = new QPushButton(this);
         *buttons[i] = b;
         b->setObjectName(Names[i]);
         b->setIcon(StepIcon(i));
         b->setToolTip(Q(Term(540 + i)));
-        b->setGeometry(x, top, ButtonWidth, ButtonHeight);
-        b->setFocusPolicy(Qt::TabFocus);
+        b->setGeometry(left + i * step, buttonsTop, buttonWidth, ButtonHeight);
         connect(b, &QPushButton::clicked, this, handlers[i]);
-        x += ButtonWidth + 4;
     }
 
-    // The speed: fast at the left end, slow at the right.
-    const int left = Panel2->x();
+    // The speed above them: fast at the left end, slow at the right.
     Label21 = MakeLabel(this, "Label21", font);
     SetText(Label21, Term(526));
     Label20 = MakeLabel(this, "Label20", font);
@@ -322,25 +357,14 @@ void TFormAnim::CreateButtons() {
     TrackBar1->setTickInterval(1);
     TrackBar1->setValue(Viewer.Speed);
     connect(TrackBar1, &QSlider::valueChanged, this, &TFormAnim::TrackBar1Change);
-    const int sliderTop = ClaimLbl->y() + ClaimLbl->height() + 8;
-    Label21->move(left, sliderTop);
-    Label20->move(left + 200 - Label20->width(), sliderTop);
-    TrackBar1->setGeometry(left, sliderTop + Label21->height() + 2, 200, 26);
+    const int sliderTop = buttonsTop - 14 - 26;
+    TrackBar1->setGeometry(left, sliderTop, columnWidth, 26);
+    Label21->move(left, sliderTop - Label21->height());
+    Label20->move(left + columnWidth - Label20->width(), sliderTop - Label20->height());
 
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName("CloseButton");
-    tw::SetButtonCaption(CloseButton, 3, Term(3));
-    CloseButton->adjustSize();
-    CloseButton->resize(std::max(90, CloseButton->width()), ButtonHeight);
-    connect(CloseButton, &QPushButton::clicked, this, &TFormAnim::CloseButtonClick);
-
-    // The window: at least 592 x 350, more when the texts of a language need it.
-    int right = Panel2->x() + Panel2->width();
-    for (QWidget* w : std::initializer_list<QWidget*>{BoradNoLbl, DealerLbl, Label20, TrackBar1})
-        right = std::max(right, w->x() + w->width());
-    const int width = std::max(592, right + Margin);
-    const int height = std::max(350, top + ButtonHeight + Margin);
-    CloseButton->move(width - Margin - CloseButton->width(), height - Margin - ButtonHeight);
+    // The window: 592 x 350 unless the texts of a language need more.
+    const int width = std::max(592, left + columnWidth + Margin);
+    const int height = std::max(350, bottom + Margin);
     setFixedSize(width, height);
 }
 
@@ -398,10 +422,6 @@ void TFormAnim::Render() {
     SetText(DeclarerLbl, l.Declarer);
     SetText(MakeDownLbl, l.MakeDown);
     SetText(ScoreLbl, l.Score);
-    int panelWidth = 200;
-    for (QWidget* w : std::initializer_list<QWidget*>{DeclarerLbl, MakeDownLbl, ScoreLbl, ContractPanel})
-        if (w->isVisibleTo(Panel2)) panelWidth = std::max(panelWidth, w->x() + w->width() + 8);
-    Panel2->resize(panelWidth, Panel2->height());
 
     SetText(Label18, l.SideNS);
     SetText(Label19, l.SideEW);

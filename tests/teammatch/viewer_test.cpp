@@ -5,73 +5,21 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "autoplayer/closed_room_fixture.h"
 #include "model/notation.h"
 #include "model/terms.h"
 #include "platform/platform.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
 #include "teammatch/closed_files.h"
+#include "teammatch/viewer_fixture.h"
 
 using namespace tw;
 
+using twtest::FileText;
+using twtest::PlayedRecord;
+using twtest::PlayOut;
+
 namespace {
-
-// A shuffled deal played out in notrump by South: each seat follows with its highest card of
-// the suit led, else throws its lowest card of its longest suit; a leader leads the highest
-// card of its longest suit. Leaders[t] is the seat that leads to trick t.
-struct PlayedRecord {
-    ClosedHandRecordData Data;
-    int Leaders[TrickCount + 1] = {};
-};
-
-PlayedRecord PlayOut(int symbolNo, bool tenAsT, std::uint32_t seed) {
-    PlayedRecord p;
-    const HandFileDeal deal = twtest::ShuffledDeal(seed, 5, East);
-    ClosedHandRecordData& d = p.Data;
-    d.SymbolNo = symbolNo;
-    d.DateTime = "2024/05/06 12:34:56";
-    d.BoardNo = 5;
-    d.Dealer = East;
-    d.Declarer = South;
-    d.Contract = "3N  ";
-    unsigned masks[4][4];
-    for (int s = 0; s < 4; ++s)
-        for (int u = 0; u < 4; ++u) {
-            masks[s][u] = deal.Masks[s][u];
-            d.Dealt.seat[s].suit[u] = SuitTextFromMask(deal.Masks[s][u], tenAsT);
-        }
-    d.Play = BlankPlayRecord();
-    auto longest = [&](int seat) {
-        int best = -1, length = -1;
-        for (int u = 3; u >= 0; --u)
-            if (__builtin_popcount(masks[seat][u]) > length) best = u, length = __builtin_popcount(masks[seat][u]);
-        return best;
-    };
-    int leader = West, tricksNS = 0;
-    for (int t = 0; t < TrickCount; ++t) {
-        p.Leaders[t] = leader;
-        int led = -1, winner = leader, winnerRank = 99, seat = leader;
-        for (int k = 0; k < 4; ++k, seat = NextSeat(seat)) {
-            int suit = led >= 0 && masks[seat][led] ? led : longest(seat);
-            const bool follow = led < 0 || suit == led;
-            const int rank = follow ? __builtin_ctz(masks[seat][suit]) : 31 - __builtin_clz(masks[seat][suit]);
-            if (led < 0) led = suit;
-            if (suit == led && rank < winnerRank) winner = seat, winnerRank = rank;
-            masks[seat][suit] &= ~(1u << rank);
-            d.Play.Trick[t].Card[PlayRecordColumnOfSeat(seat)] = MakeCardName(suit, rank, tenAsT);
-        }
-        d.Play.Trick[t].Winner = FixedText<2>(std::string(" ") + SeatLetters[winner]);
-        tricksNS += Partnership(winner) == 0;
-        leader = winner;
-    }
-    p.Leaders[TrickCount] = leader;
-    d.Result = tricksNS - 6;
-    d.Score = 0;
-    return p;
-}
-
-std::string FileText(const ClosedHandRecordData& d) { return "\r\n3N   1  0     0\r\n" + ClosedHandRecordText(d); }
 
 // The cards still in the hands of the viewer's table.
 int CardsInHands() {
