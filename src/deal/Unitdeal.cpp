@@ -24,7 +24,8 @@ TDilgDeal::TDilgDeal(bool result, QWidget* parent) : QDialog(parent) {
     layout->addWidget(TitleLabel);
 
     // Room for 16 marks from the start, so the box keeps its size while it fills.
-    const QFont marks = tw::SlotFont(4);
+    QFont marks = tw::SlotFont(3);
+    marks.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     for (QLabel** l : {&LbSatisfy1, &LbSatisfy2}) {
         *l = new QLabel(this);
         (*l)->setObjectName(l == &LbSatisfy1 ? "LbSatisfy1" : "LbSatisfy2");

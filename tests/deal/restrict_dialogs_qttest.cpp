@@ -1,6 +1,7 @@
 // The restricted-deal dialogs used as a user would: fields typed, buttons clicked.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -249,6 +250,48 @@ TEST_F(RestrictDialogs, DealerBoxShowsOneMarkPerDeal) {
     EXPECT_EQ(result.LegendLabel->text().toStdString(), Term(341));
     EXPECT_TRUE(result.OKBtn->isVisibleTo(&result));
     EXPECT_EQ(result.LbSatisfy2->text(), "OOXO");
+}
+
+}  // namespace
+
+namespace {
+
+QString ShotPath(const std::string& name) {
+    const QString dir = QString::fromStdString(std::string(TW_RUN_DIR) + "/screenshots");
+    QDir().mkpath(dir);
+    return dir + "/" + QString::fromStdString(name);
+}
+
+// Pictures of both dialogs and of the dealer's result box, in English and in Japanese; every
+// text fits its control.
+TEST_F(RestrictDialogs, Screenshots) {
+    for (const auto& [suffix, symbolNo] : {std::pair<const char*, int>{"_en", 0}, {"_jp", 10}}) {
+        std::string message;
+        ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms" + suffix + ".TXT", suffix, message), TermsOk);
+        Opt.SymbolNo = symbolNo;
+        TDilgCnd1 d;
+        d.FormShow();
+        d.show();
+        Type(d.MinEdit[RowLengthSpades][2], "5");
+        Type(d.MinEdit[RowHcp][ColumnNS], "25");
+        TDilgCnd2& a = *d.DilgCnd2;
+        a.FormShow();
+        a.show();
+        a.AccuracyButton[1]->setChecked(true);
+        a.RadioButton2->setChecked(true);
+        a.Edit1->setText("-5");
+        TDilgDeal box(true);
+        box.SetLines("OOOOOOXOOOOOOOOO", "OOOO");
+        box.show();
+        for (QWidget* w : std::initializer_list<QWidget*>{&d, &a, &box})
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                EXPECT_GE(b->width(), b->sizeHint().width()) << suffix << " " << b->objectName().toStdString();
+        EXPECT_TRUE(d.grab().save(ShotPath(std::string("restricted_deal") + suffix + ".png")));
+        EXPECT_TRUE(a.grab().save(ShotPath(std::string("advanced_options") + suffix + ".png")));
+        EXPECT_TRUE(box.grab().save(ShotPath(std::string("deals_not_satisfied") + suffix + ".png")));
+        a.hide();
+        d.hide();
+    }
 }
 
 }  // namespace
