@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "deal/Unitcnd1.h"
 #include "flow/UnitCont.h"
 #include "flow/UnitLevl.h"
 #include "flow/UnitSign.h"
@@ -32,6 +33,8 @@
 #include "model/terms.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
+#include "teammatch/UnitAnim.h"
+#include "teammatch/viewer.h"
 
 using tw::Q;
 using tw::Term;
@@ -177,6 +180,8 @@ TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tabl
     DilgLevl = new TDilgLevl(this);
     DilgSign = new TDilgSign(this);
     DilgHowP = new TDilgHowP(this);
+    DilgCnd1 = new TDilgCnd1(this);
+    FormAnim = new TFormAnim(this);
     OpenHandDialog = new QFileDialog(this);
     OpenHandDialog->setObjectName("OpenHandDialog");
     OpenHandDialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -263,6 +268,7 @@ void TFormMain::BindMenus() {
         bindings_.push_back({static_cast<int>(cmd), action});
     };
     bind(MenuCmd::Practice, AutomaticDeal1, &TFormMain::AutomaticDeal1Click);
+    bind(MenuCmd::Practice, RestrictedDeal1, &TFormMain::RestrictedDeal1Click);
     bind(MenuCmd::Practice, LoadHandFromFile1, &TFormMain::LoadHandFromFile1Click);
     bind(MenuCmd::Hint, HintCmd, &TFormMain::HintCmdClick);
     bind(MenuCmd::Undo, UndoCmd, &TFormMain::UndoCmdClick);
@@ -674,6 +680,11 @@ void TFormMain::AutomaticDeal1Click() {
     AfterEvent();
 }
 
+void TFormMain::RestrictedDeal1Click() {
+    tw::RestrictedDealCommand(false);
+    AfterEvent();
+}
+
 void TFormMain::LoadHandFromFile1Click() {
     if (tw::Game.BusyFlag) return;
     OpenHandDialog->setNameFilter(Q(Term(53)) + " (*.hnd)");
@@ -808,6 +819,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     Timer1->stop();
     FormSc->close();
     DilgVpla->close();
+    tw::ViewerClosed();  // a closing program does not wait for the viewer's automatic play
+    FormAnim->close();
     if (DilgHowP->isVisible()) DilgHowP->accept();
     event->accept();
 }

@@ -14,6 +14,7 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+class TDilgCnd1;
 class TDilgCont;
 class TDilgDcls;
 class TDilgHowP;
@@ -24,6 +25,7 @@ class TDilgSeat;
 class TDilgSign;
 class TDilgTarg;
 class TDilgVpla;
+class TFormAnim;
 class TFormSc;
 
 // A picture that reports clicks (card images, played cards).
@@ -172,6 +174,8 @@ public:
     TDilgSign* DilgSign = nullptr;
     TDilgHowP* DilgHowP = nullptr;
     QFileDialog* OpenHandDialog = nullptr;  // "Load Hand From File..."
+    TDilgCnd1* DilgCnd1 = nullptr;          // "Restricted Deal..."
+    TFormAnim* FormAnim = nullptr;          // the closed room's play
 
     int TableSize() const { return tableSize_; }
 
@@ -189,6 +193,7 @@ public slots:
     void Timer1Timer();
 
     void AutomaticDeal1Click();
+    void RestrictedDeal1Click();
     void LoadHandFromFile1Click();
     void HintCmdClick();
     void UndoCmdClick();
