@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "deal/Unitcnd2.h"
+#include "flow/pictures_qt.h"
 #include "model/captions_qt.h"
 #include "model/game.h"
 #include "model/notation.h"
@@ -21,7 +22,6 @@
 namespace {
 const QColor Restricting(200, 0, 0);
 const QColor Free(0, 0, 0);
-const char* const SuitSymbol[4] = {"\u2663", "\u2666", "\u2665", "\u2660"};
 
 // Grid columns: the suit glyph, the row caption, then per grid column a min, a max and a gap.
 constexpr int FirstFieldColumn = 2;
@@ -69,10 +69,10 @@ TDilgCnd1::TDilgCnd1(QWidget* parent) : QDialog(parent) {
         grid->addWidget(RowLabel[row], FirstFieldRow + row, 1);
         if (row >= tw::RowLengthSpades) {
             const int suit = tw::SuitOfRow(row);
-            QLabel* glyph = SuitGlyph[row - tw::RowLengthSpades] = new QLabel(QString::fromUtf8(SuitSymbol[suit]), this);
+            QLabel* glyph = SuitGlyph[row - tw::RowLengthSpades] = new QLabel(QString::fromUtf8(tw::SuitGlyph(suit)), this);
             glyph->setObjectName(QString("SuitGlyph%1").arg(row - tw::RowLengthSpades + 1));
             glyph->setFont(font);
-            glyph->setStyleSheet(suit == tw::Hearts || suit == tw::Diamonds ? "color: #c00000;" : "color: black;");
+            glyph->setStyleSheet(QString("color: %1;").arg(tw::SuitGlyphColour(suit).name()));
             grid->addWidget(glyph, FirstFieldRow + row, 0);
         }
         for (int column = 0; column < tw::RestrictColumnCount; ++column)

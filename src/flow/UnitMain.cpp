@@ -41,10 +41,10 @@ using tw::Term;
 
 namespace {
 
-const QColor Felt(18, 112, 52);
-const QColor PanelFace(244, 239, 223);
-const QColor PanelText(28, 42, 28);
-const QColor DarkFelt(10, 80, 36);
+const QColor Felt = tw::FeltColour;
+const QColor PanelFace = tw::PanelFaceColour;
+const QColor PanelText = tw::PanelTextColour;
+const QColor DarkFelt = tw::DarkFeltColour;
 
 QAction* AddCommand(QMenu* menu, const char* name, int term, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(Q(Term(term)));
@@ -65,13 +65,7 @@ QMenu* AddSubmenu(QWidget* parent, const char* name, int term) {
     return m;
 }
 
-void Paint(QWidget* w, const QColor& background, const QColor& text) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
+void Paint(QWidget* w, const QColor& background, const QColor& text) { tw::PaintWidget(w, background, text); }
 
 QFrame* RaisedPanel(QWidget* parent, const char* name, const tw::Rect& r) {
     auto* f = new QFrame(parent);

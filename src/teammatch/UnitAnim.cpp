@@ -24,30 +24,15 @@ using tw::Viewer;
 
 namespace {
 
-const QColor Felt(18, 112, 52);
 const QColor CentreFelt(24, 128, 62);
-const QColor FormFace(244, 239, 223);
 const QColor BoxFace(252, 250, 242);
-const QColor DarkText(28, 42, 28);
-const QColor RedSuit(192, 0, 0);
 const QColor Aqua(0, 255, 255);
-const char* const SuitSymbol[4] = {"\u2663", "\u2666", "\u2665", "\u2660"};
 // The rows of a box, top to bottom.
 constexpr int RowSuit[4] = {tw::Spades, tw::Hearts, tw::Diamonds, tw::Clubs};
 
 // Sizes that do not depend on a text.
 constexpr int Margin = 8, Gap = 4, Pad = 5, RowHeight = 16, GlyphWidth = 14, CircleSize = 12;
 constexpr int ButtonWidth = 32, ButtonHeight = 28;
-
-QColor SuitColour(int suit) { return suit == tw::Diamonds || suit == tw::Hearts ? RedSuit : DarkText; }
-
-void Paint(QWidget* w, const QColor& background, const QColor& text) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 void SetColour(QLabel* l, const QColor& c) {
     QPalette pal = l->palette();
@@ -118,7 +103,7 @@ QIcon StepIcon(int kind) {
 TFormAnim::TFormAnim(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("FormAnim");
     setWindowTitle(Q(Term(520)));
-    Paint(this, FormFace, DarkText);
+    tw::PaintWidget(this, tw::PanelFaceColour, tw::PanelTextColour);
 
     TitleLabel = MakeLabel(this, "TitleLabel", tw::SlotFont(1));
     QFont title = tw::SlotFont(1);
@@ -176,7 +161,7 @@ void TFormAnim::CreateTable() {
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
-    Paint(Panel1, Felt, Qt::white);
+    tw::PaintWidget(Panel1, tw::FeltColour, Qt::white);
     Panel1->setGeometry(Margin, top, width, height);
 
     const int midX = (width - boxWidth) / 2;
@@ -190,7 +175,7 @@ void TFormAnim::CreateTable() {
         Box[pos]->setObjectName(QString("Box%1").arg(pos));
         Box[pos]->setFrameStyle(QFrame::Panel | QFrame::Raised);
         Box[pos]->setLineWidth(1);
-        Paint(Box[pos], BoxFace, DarkText);
+        tw::PaintWidget(Box[pos], BoxFace, tw::PanelTextColour);
         Box[pos]->setGeometry(boxAt[pos].x(), boxAt[pos].y(), boxWidth, boxHeight);
         SeatLbl[pos] = MakeLabel(Box[pos], SeatNames[pos], font);
         SeatLbl[pos]->move(Pad, Pad - 2);
@@ -198,12 +183,12 @@ void TFormAnim::CreateTable() {
             const int y = Pad + captionHeight + row * RowHeight;
             const int suit = RowSuit[row];
             SuitGlyph[pos][row] = MakeLabel(Box[pos], QString("SuitGlyph%1_%2").arg(pos).arg(row), font);
-            SuitGlyph[pos][row]->setText(QString::fromUtf8(SuitSymbol[suit]));
+            SuitGlyph[pos][row]->setText(QString::fromUtf8(tw::SuitGlyph(suit)));
             SuitGlyph[pos][row]->setGeometry(Pad, y, GlyphWidth, RowHeight);
-            SetColour(SuitGlyph[pos][row], SuitColour(suit));
+            SetColour(SuitGlyph[pos][row], tw::SuitGlyphColour(suit));
             SuitLbl[pos][row] = MakeLabel(Box[pos], QString("Label%1").arg(pos * 4 + row + 1), font);
             SuitLbl[pos][row]->setGeometry(Pad + GlyphWidth + 4, y, boxWidth - 2 * Pad - GlyphWidth - 4, RowHeight);
-            SetColour(SuitLbl[pos][row], DarkText);
+            SetColour(SuitLbl[pos][row], tw::PanelTextColour);
         }
         // The circle beside the box: left of the top and bottom boxes, above the side boxes.
         WonShape[pos] = new TShape(TShape::Circle, Aqua, QColor(0, 90, 90), Panel1);
@@ -219,7 +204,7 @@ void TFormAnim::CreateTable() {
     CenterSquare->setObjectName("CenterSquare");
     CenterSquare->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     CenterSquare->setLineWidth(1);
-    Paint(CenterSquare, CentreFelt, Qt::white);
+    tw::PaintWidget(CenterSquare, CentreFelt, Qt::white);
     CenterSquare->setGeometry((width - centreWidth) / 2, Margin + boxHeight + Gap, centreWidth, centreHeight);
     const int cx = (centreWidth - cardWidth) / 2, cy = (centreHeight - cardHeight) / 2;
     const QPoint cardAt[4] = {QPoint(cx, centreHeight - Gap - cardHeight), QPoint(Gap, cy), QPoint(cx, Gap),
@@ -234,7 +219,7 @@ void TFormAnim::CreateTable() {
                                    cardHeight);
         Card2Lbl[pos]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         for (QLabel* l : {Card1Lbl[pos], Card2Lbl[pos]}) {
-            Paint(l, Qt::white, DarkText);
+            tw::PaintWidget(l, Qt::white, tw::PanelTextColour);
             l->hide();
         }
     }
@@ -283,7 +268,7 @@ void TFormAnim::CreateSide() {
     Panel2->setObjectName("Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setLineWidth(1);
-    Paint(Panel2, BoxFace, DarkText);
+    tw::PaintWidget(Panel2, BoxFace, tw::PanelTextColour);
     constexpr int imageHeight = 31;
     ContractLabel = MakeLabel(Panel2, "ContractLabel", font);
     ContractLabel->move(8, 8 + (imageHeight - line + 4) / 2);
@@ -400,10 +385,10 @@ void TFormAnim::Render() {
         Card1Lbl[pos]->setVisible(shown);
         Card2Lbl[pos]->setVisible(shown);
         if (shown) {
-            Card1Lbl[pos]->setText(QString::fromUtf8(SuitSymbol[suit]));
+            Card1Lbl[pos]->setText(QString::fromUtf8(tw::SuitGlyph(suit)));
             Card2Lbl[pos]->setText(Q(tw::ViewerCardRank(card)));
-            SetColour(Card1Lbl[pos], SuitColour(suit));
-            SetColour(Card2Lbl[pos], SuitColour(suit));
+            SetColour(Card1Lbl[pos], tw::SuitGlyphColour(suit));
+            SetColour(Card2Lbl[pos], tw::SuitGlyphColour(suit));
         }
     }
 
@@ -439,6 +424,12 @@ void TFormAnim::Render() {
     TrackBar1->blockSignals(false);
 }
 
+void TFormAnim::Step(void (*action)()) {
+    action();
+    SyncTimer();
+    Render();
+}
+
 void TFormAnim::SyncTimer() {
     if (Viewer.TimerArmed)
         Timer->start(Viewer.TimerInterval);
@@ -446,45 +437,21 @@ void TFormAnim::SyncTimer() {
         Timer->stop();
 }
 
-void TFormAnim::StartPosButtonClick() {
-    tw::ViewerStartPos();
-    SyncTimer();
-    Render();
-}
+void TFormAnim::StartPosButtonClick() { Step(&tw::ViewerStartPos); }
 
-void TFormAnim::PrevCardButtonClick() {
-    tw::ViewerPrevCard();
-    SyncTimer();
-    Render();
-}
+void TFormAnim::PrevCardButtonClick() { Step(&tw::ViewerPrevCard); }
 
-void TFormAnim::StopButtonClick() {
-    tw::ViewerStop();
-    SyncTimer();
-    Render();
-}
+void TFormAnim::StopButtonClick() { Step(&tw::ViewerStop); }
 
-void TFormAnim::NextCardButtonClick() {
-    tw::ViewerNextCard();
-    SyncTimer();
-    Render();
-}
+void TFormAnim::NextCardButtonClick() { Step(&tw::ViewerNextCard); }
 
-void TFormAnim::AutomateButtonClick() {
-    tw::ViewerAutomate();
-    SyncTimer();
-    Render();
-}
+void TFormAnim::AutomateButtonClick() { Step(&tw::ViewerAutomate); }
 
 void TFormAnim::TrackBar1Change(int position) { tw::ViewerSetSpeed(position); }
 
 void TFormAnim::CloseButtonClick() { close(); }
 
-void TFormAnim::TimerTimer() {
-    tw::ViewerTimerTick();
-    SyncTimer();
-    Render();
-}
+void TFormAnim::TimerTimer() { Step(&tw::ViewerTimerTick); }
 
 void TFormAnim::closeEvent(QCloseEvent* event) {
     if (!tw::ViewerCanClose()) {

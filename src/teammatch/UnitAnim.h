@@ -76,6 +76,8 @@ private:
     void CreateTable();
     void CreateSide();
     void CreateButtons();
+    // A step of the viewer: its action, the timer, the picture.
+    void Step(void (*action)());
     // Starts or stops the timer as the viewer's state says (after a step, not after a change
     // of speed, which counts from the next pause on).
     void SyncTimer();

@@ -1,7 +1,6 @@
 // The restricted-deal dialogs used as a user would: fields typed, buttons clicked.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "model/game.h"
 #include "model/terms.h"
 #include "support/recording_ui.h"
+#include "support/screenshots.h"
 
 using namespace tw;
 
@@ -252,16 +252,6 @@ TEST_F(RestrictDialogs, DealerBoxShowsOneMarkPerDeal) {
     EXPECT_EQ(result.LbSatisfy2->text(), "OOXO");
 }
 
-}  // namespace
-
-namespace {
-
-QString ShotPath(const std::string& name) {
-    const QString dir = QString::fromStdString(std::string(TW_RUN_DIR) + "/screenshots");
-    QDir().mkpath(dir);
-    return dir + "/" + QString::fromStdString(name);
-}
-
 // Pictures of both dialogs and of the dealer's result box, in English and in Japanese; every
 // text fits its control.
 TEST_F(RestrictDialogs, Screenshots) {
@@ -286,9 +276,9 @@ TEST_F(RestrictDialogs, Screenshots) {
         for (QWidget* w : std::initializer_list<QWidget*>{&d, &a, &box})
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
                 EXPECT_GE(b->width(), b->sizeHint().width()) << suffix << " " << b->objectName().toStdString();
-        EXPECT_TRUE(d.grab().save(ShotPath(std::string("restricted_deal") + suffix + ".png")));
-        EXPECT_TRUE(a.grab().save(ShotPath(std::string("advanced_options") + suffix + ".png")));
-        EXPECT_TRUE(box.grab().save(ShotPath(std::string("deals_not_satisfied") + suffix + ".png")));
+        EXPECT_TRUE(d.grab().save(QString::fromStdString(twtest::ScreenshotPath(std::string("restricted_deal") + suffix + ".png"))));
+        EXPECT_TRUE(a.grab().save(QString::fromStdString(twtest::ScreenshotPath(std::string("advanced_options") + suffix + ".png"))));
+        EXPECT_TRUE(box.grab().save(QString::fromStdString(twtest::ScreenshotPath(std::string("deals_not_satisfied") + suffix + ".png"))));
         a.hide();
         d.hide();
     }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "autoplayer/closed_room_fixture.h"
+#include "score/score.h"
+#include "teammatch/closed_files.h"
 #include "teammatch/closed_record.h"
 
 namespace twtest {
@@ -57,8 +59,9 @@ inline PlayedRecord PlayOut(int symbolNo, bool tenAsT, std::uint32_t seed) {
         leader = winner;
     }
     p.Leaders[tw::TrickCount] = leader;
-    d.Result = tricksNS - 6;
-    d.Score = 0;
+    const tw::ScoreBreakdown score = tw::ScoreDeal(d.Contract, d.Declarer, 0, tricksNS);
+    d.Result = tw::DealResult(score, tricksNS);
+    d.Score = score.Total;
     return p;
 }
 

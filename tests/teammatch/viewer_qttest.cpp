@@ -2,7 +2,6 @@
 // read, the automatic play on the window's own timer, and pictures of it in mid-trick.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -15,6 +14,7 @@
 #include "model/terms.h"
 #include "platform/platform.h"
 #include "support/recording_ui.h"
+#include "support/screenshots.h"
 #include "support/temp_dir.h"
 #include "teammatch/UnitAnim.h"
 #include "teammatch/closed_files.h"
@@ -117,11 +117,6 @@ TEST_F(ViewerWindow, AutomaticPlayAndStop) {
     EXPECT_TRUE(f.close());
 }
 
-QString ShotPath(const std::string& name) {
-    const QString dir = QString::fromStdString(std::string(TW_RUN_DIR) + "/screenshots");
-    QDir().mkpath(dir);
-    return dir + "/" + QString::fromStdString(name);
-}
 
 // The viewer in the middle of the third trick, in English and in Japanese.
 TEST_F(ViewerWindow, Screenshots) {
@@ -137,7 +132,7 @@ TEST_F(ViewerWindow, Screenshots) {
                 const QRect r(l->mapTo(&f, QPoint(0, 0)), l->sizeHint());
                 EXPECT_TRUE(f.rect().contains(r)) << suffix << " " << l->objectName().toStdString();
             }
-        EXPECT_TRUE(f.grab().save(ShotPath(std::string("viewer_mid_trick") + suffix + ".png")));
+        EXPECT_TRUE(f.grab().save(QString::fromStdString(twtest::ScreenshotPath(std::string("viewer_mid_trick") + suffix + ".png"))));
         f.close();
     }
 }

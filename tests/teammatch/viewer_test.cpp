@@ -93,7 +93,8 @@ TEST_F(ViewerTest, StepsThroughAllCardsAndBack) {
             const int onTable = static_cast<int>(std::count_if(Viewer.Played, Viewer.Played + 4, [](auto& s) { return !s.empty(); }));
             EXPECT_EQ(onTable, (k - 1) % 4 + 1) << k;
         }
-        EXPECT_EQ(Viewer.TricksNS, p.Data.Result + 6);
+        EXPECT_EQ(Viewer.Labels.MakeDown, p.Data.Result > 0 ? "Made  " + std::to_string(ns[52]) + " tricks"
+                                                             : "Down  " + std::to_string(9 - ns[52]) + (ns[52] == 8 ? " trick" : " tricks"));
         ViewerNextCard();  // the play is over
         EXPECT_EQ(ViewerCardsPlayed(), 52);
         EXPECT_FALSE(Viewer.TimerArmed);
