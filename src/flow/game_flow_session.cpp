@@ -79,6 +79,7 @@ void ResetSession() {
 void SessionReady() {
     TableView& v = V();
     Game.GamePhase = PhaseSessionReady;
+    ++Flow.SessionCount;
     Game.Declarer = DeclarerNotDecided;
     Game.Dummy = NoDummy;
     v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;

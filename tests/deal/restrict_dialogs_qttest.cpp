@@ -16,7 +16,7 @@
 #include "model/game.h"
 #include "model/terms.h"
 #include "support/recording_ui.h"
-#include "support/screenshots.h"
+#include "support/qt_test_helpers.h"
 
 using namespace tw;
 
@@ -276,9 +276,9 @@ TEST_F(RestrictDialogs, Screenshots) {
         for (QWidget* w : std::initializer_list<QWidget*>{&d, &a, &box})
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
                 EXPECT_GE(b->width(), b->sizeHint().width()) << suffix << " " << b->objectName().toStdString();
-        EXPECT_TRUE(d.grab().save(QString::fromStdString(twtest::ScreenshotPath(std::string("restricted_deal") + suffix + ".png"))));
-        EXPECT_TRUE(a.grab().save(QString::fromStdString(twtest::ScreenshotPath(std::string("advanced_options") + suffix + ".png"))));
-        EXPECT_TRUE(box.grab().save(QString::fromStdString(twtest::ScreenshotPath(std::string("deals_not_satisfied") + suffix + ".png"))));
+        EXPECT_TRUE(d.grab().save(twtest::ShotPath(QString("restricted_deal%1.png").arg(suffix))));
+        EXPECT_TRUE(a.grab().save(twtest::ShotPath(QString("advanced_options%1.png").arg(suffix))));
+        EXPECT_TRUE(box.grab().save(twtest::ShotPath(QString("deals_not_satisfied%1.png").arg(suffix))));
         a.hide();
         d.hide();
     }

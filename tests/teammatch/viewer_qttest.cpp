@@ -14,7 +14,7 @@
 #include "model/terms.h"
 #include "platform/platform.h"
 #include "support/recording_ui.h"
-#include "support/screenshots.h"
+#include "support/qt_test_helpers.h"
 #include "support/temp_dir.h"
 #include "teammatch/UnitAnim.h"
 #include "teammatch/closed_files.h"
@@ -132,7 +132,7 @@ TEST_F(ViewerWindow, Screenshots) {
                 const QRect r(l->mapTo(&f, QPoint(0, 0)), l->sizeHint());
                 EXPECT_TRUE(f.rect().contains(r)) << suffix << " " << l->objectName().toStdString();
             }
-        EXPECT_TRUE(f.grab().save(QString::fromStdString(twtest::ScreenshotPath(std::string("viewer_mid_trick") + suffix + ".png"))));
+        EXPECT_TRUE(f.grab().save(twtest::ShotPath(QString("viewer_mid_trick%1.png").arg(suffix))));
         f.close();
     }
 }
