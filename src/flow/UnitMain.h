@@ -14,6 +14,7 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+class TDilgCnd1;
 class TDilgCont;
 class TDilgDcls;
 class TDilgHowP;
@@ -25,6 +26,7 @@ class TDilgSign;
 class TDilgSvHn;
 class TDilgTarg;
 class TDilgVpla;
+class TFormAnim;
 class TFormSc;
 class TFormScP1;
 class TFormScP2;
@@ -179,6 +181,8 @@ public:
     TDilgSign* DilgSign = nullptr;
     TDilgHowP* DilgHowP = nullptr;
     QFileDialog* OpenHandDialog = nullptr;  // "Load Hand From File..."
+    TDilgCnd1* DilgCnd1 = nullptr;          // "Restricted Deal..."
+    TFormAnim* FormAnim = nullptr;          // the closed room's play
 
     int TableSize() const { return tableSize_; }
 
@@ -196,6 +200,7 @@ public slots:
     void Timer1Timer();
 
     void AutomaticDeal1Click();
+    void RestrictedDeal1Click();
     void LoadHandFromFile1Click();
     void HintCmdClick();
     void UndoCmdClick();
