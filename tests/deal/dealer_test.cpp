@@ -612,3 +612,36 @@ TEST(DealOneAttempt, GoldenChecksumsOfManyAttempts) {
         EXPECT_EQ(h, setting.checksum) << std::hex << h;
     }
 }
+
+// The attempt's sort leaves the list as a Shell sort with the gaps 13, 4 and 1 does, equal keys
+// included.
+TEST(DealOneAttempt, SortLeavesTheOrderOfTheShellSort) {
+    auto shellSort = [](std::uint32_t(&entry)[52]) {
+        for (int g : {13, 4, 1})
+            for (int i = g; i < 52; ++i) {
+                const std::uint32_t e = entry[i];
+                int j = i;
+                for (; j >= g && static_cast<std::int16_t>(entry[j - g] >> 16) > static_cast<std::int16_t>(e >> 16);
+                     j -= g)
+                    entry[j] = entry[j - g];
+                entry[j] = e;
+            }
+    };
+    std::uint32_t x = 7;
+    for (int round = 0; round < 3000; ++round) {
+        // Keys from ranges narrow enough to give many equal keys, and wide ones.
+        const unsigned spread = round % 3 == 0 ? 4 : round % 3 == 1 ? 60 : 65536;
+        alignas(16) std::int16_t key[56];
+        std::uint32_t entry[52], expected[52];
+        for (int i = 0; i < 52; ++i) {
+            x = x * 1103515245u + 12345u;
+            key[i] = static_cast<std::int16_t>((x >> 8) % spread - spread / 2);
+            entry[i] = static_cast<std::uint32_t>(static_cast<std::uint16_t>(key[i])) << 16 | static_cast<unsigned>(i);
+        }
+        for (int i = 52; i < 56; ++i) key[i] = INT16_MAX;
+        std::memcpy(expected, entry, sizeof entry);
+        shellSort(expected);
+        detail::SortEntriesByKeys(key, entry);
+        ASSERT_EQ(std::memcmp(entry, expected, sizeof entry), 0) << "round " << round;
+    }
+}
