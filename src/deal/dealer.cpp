@@ -183,13 +183,13 @@ void MoveCard(DealerState& d, int t, int i, int s) {
 
 }  // namespace
 
-// The order in which a Shell sort with the gaps 13, 4 and 1 leaves the entries. Each pass of a
-// gap g is a stable insertion sort of every chain of places g apart, and the last pass sorts
+// The places in which a Shell sort with the gaps 13, 4 and 1 leaves the entries. Each pass of
+// a gap g is a stable insertion sort of every chain of places g apart, and the last pass sorts
 // the whole list; so an entry's final place is the number of smaller keys plus, among equal
 // keys, the number of those that stood before it after the pass of gap 4. After a pass of gap
 // g an entry stands at its chain plus g times the number of its chain's entries that come
 // before it (a smaller key, or an equal one standing earlier).
-void detail::SortEntriesByKeys(const std::int16_t (&key)[56], std::uint32_t (&entry)[52]) {
+void detail::SortPlaces(const std::int16_t (&key)[56], std::uint8_t (&place)[52]) {
     alignas(16) std::int16_t rank[56];  // the number of smaller keys
 #if defined(__SSE2__)
     // Lane i of acc[v] counts the keys below key[8v + i], one broadcast key at a time.
@@ -220,32 +220,32 @@ void detail::SortEntriesByKeys(const std::int16_t (&key)[56], std::uint32_t (&en
         const std::uint64_t bit = std::uint64_t{1} << rank[i];
         shared |= used & bit;
         used |= bit;
+        place[i] = static_cast<std::uint8_t>(rank[i]);
     }
-    int place[52];
-    for (int i = 0; i < 52; ++i) place[i] = rank[i];
-    if (shared) {
-        auto before = [&](int j, int i, const int* at) { return key[j] < key[i] || (key[j] == key[i] && at[j] < at[i]); };
-        int at0[52], at13[52], at4[52];
-        for (int i = 0; i < 52; ++i) at0[i] = i;
-        for (int i = 0; i < 52; ++i) {
-            int n = 0;
-            for (int j = i % 13; j < 52; j += 13) n += before(j, i, at0);
-            at13[i] = i % 13 + 13 * n;
-        }
-        auto tied = [&](int i) { return (shared >> rank[i]) & 1; };
-        for (int i = 0; i < 52; ++i) {
-            if (!tied(i)) continue;
-            int n = 0;
-            for (int j = 0; j < 52; ++j) n += at13[j] % 4 == at13[i] % 4 && before(j, i, at13);
-            at4[i] = at13[i] % 4 + 4 * n;
-        }
-        for (int i = 0; i < 52; ++i)
-            if (tied(i))
-                for (int j = 0; j < 52; ++j) place[i] += j != i && key[j] == key[i] && at4[j] < at4[i];
+    if (!shared) return;
+
+    // (Counted without branches: the keys are random.)
+    auto before = [&](int j, int i, const int* at) {
+        return static_cast<int>(key[j] < key[i]) | (static_cast<int>(key[j] == key[i]) & static_cast<int>(at[j] < at[i]));
+    };
+    int at0[52], at13[52], at4[52];
+    for (int i = 0; i < 52; ++i) at0[i] = i;
+    for (int i = 0; i < 52; ++i) {
+        int n = 0;
+        for (int j = i % 13; j < 52; j += 13) n += before(j, i, at0);
+        at13[i] = i % 13 + 13 * n;
     }
-    std::uint32_t sorted[52];
-    for (int i = 0; i < 52; ++i) sorted[place[i]] = entry[i];
-    std::memcpy(entry, sorted, sizeof sorted);
+    auto tied = [&](int i) { return (shared >> rank[i]) & 1; };
+    for (int i = 0; i < 52; ++i) {
+        if (!tied(i)) continue;
+        int n = 0;
+        for (int j = 0; j < 52; ++j) n += static_cast<int>((at13[j] & 3) == (at13[i] & 3)) & before(j, i, at13);
+        at4[i] = (at13[i] & 3) + 4 * n;
+    }
+    for (int i = 0; i < 52; ++i)
+        if (tied(i))
+            for (int j = 0; j < 52; ++j)
+                if (tied(j) && key[j] == key[i] && at4[j] < at4[i]) ++place[i];
 }
 
 namespace {
@@ -708,9 +708,21 @@ void DealOneAttempt() {
     // threshold get bit 15 cleared and so sort last, to be placed first.
     const int need4 = 4 * d.HcpNeedSum, left = d.PointsLeft;
     const int threshold = need4 < left ? 0 : need4 < 2 * left ? 85 : need4 < 3 * left ? 170 : 255;
-    // Each list entry is packed as key << 16 | possible seats << 8 | card code.
     alignas(16) std::int16_t key[56];
-    std::uint32_t entry[52];
+#if defined(__SSE2__)
+    {
+        const __m128i high = _mm_set1_epi16(static_cast<short>(0x8000)), low15 = _mm_set1_epi16(0x7FFF);
+        const __m128i lowByte = _mm_set1_epi16(0xFF), limit = _mm_set1_epi16(static_cast<short>(threshold));
+        for (int v = 0; v < 7; ++v) {
+            const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.R + 8 * v));
+            __m128i set = _mm_cmpgt_epi16(_mm_and_si128(k, lowByte), limit);
+            if (v < 4) set = _mm_set1_epi16(-1);                                  // positions 0..31
+            if (v == 4) set = _mm_or_si128(set, _mm_setr_epi16(-1, -1, -1, -1, 0, 0, 0, 0));  // 32..35
+            _mm_store_si128(reinterpret_cast<__m128i*>(key + 8 * v),
+                            _mm_or_si128(_mm_and_si128(k, low15), _mm_and_si128(set, high)));
+        }
+    }
+#else
     for (int p = 0; p < 52; ++p) {
         unsigned k = d.R[p];
         if (p < 36 || (k & 0xFF) > static_cast<unsigned>(threshold))
@@ -718,16 +730,23 @@ void DealOneAttempt() {
         else
             k &= 0x7FFF;
         key[p] = static_cast<std::int16_t>(k);
-        entry[p] = k << 16 | static_cast<unsigned>(possible[p]) << 8 | d.CardList[p];
     }
+#endif
     for (int p = 52; p < 56; ++p) key[p] = INT16_MAX;
 
     // Step 5. The card list in ascending order of its keys (as signed numbers), as a Shell sort
     // with the gaps 13, 4 and 1 leaves it.
-    detail::SortEntriesByKeys(key, entry);
-    for (int p = 0; p < 52; ++p) {
-        d.CardList[p] = static_cast<CardCode>(entry[p]);
-        possible[p] = static_cast<std::uint8_t>(entry[p] >> 8);
+    std::uint8_t place[52];
+    detail::SortPlaces(key, place);
+    {
+        CardCode list[52];
+        std::uint8_t seats[52];
+        for (int p = 0; p < 52; ++p) {
+            list[place[p]] = d.CardList[p];
+            seats[place[p]] = possible[p];
+        }
+        std::memcpy(d.CardList, list, sizeof list);
+        std::memcpy(possible, seats, sizeof seats);
     }
 
     // Step 6. Placement passes from the top of the list: cards with two possible seats, then

@@ -9,9 +9,9 @@ namespace tw::detail {
 // true makes it use the plain version of the same rules (tests compare the two).
 extern bool ScalarSeatChoice;
 
-// Sorts a dealing attempt's list entries (key << 16 | payload) in ascending order of their keys
-// as signed numbers, as a Shell sort with the gaps 13, 4 and 1 leaves them (equal keys
-// included). key[i] is the key of entry[i]; key[52..55] hold INT16_MAX.
-void SortEntriesByKeys(const std::int16_t (&key)[56], std::uint32_t (&entry)[52]);
+// The sort of a dealing attempt's list: place[i] is where entry i goes when the entries are put
+// in ascending order of their keys as signed numbers, as a Shell sort with the gaps 13, 4 and 1
+// leaves them (equal keys included). key[i] is the key of entry i; key[52..55] hold INT16_MAX.
+void SortPlaces(const std::int16_t (&key)[56], std::uint8_t (&place)[52]);
 
 }  // namespace tw::detail

@@ -641,7 +641,10 @@ TEST(DealOneAttempt, SortLeavesTheOrderOfTheShellSort) {
         for (int i = 52; i < 56; ++i) key[i] = INT16_MAX;
         std::memcpy(expected, entry, sizeof entry);
         shellSort(expected);
-        detail::SortEntriesByKeys(key, entry);
-        ASSERT_EQ(std::memcmp(entry, expected, sizeof entry), 0) << "round " << round;
+        std::uint8_t place[52];
+        detail::SortPlaces(key, place);
+        std::uint32_t sorted[52];
+        for (int i = 0; i < 52; ++i) sorted[place[i]] = entry[i];
+        ASSERT_EQ(std::memcmp(sorted, expected, sizeof sorted), 0) << "round " << round;
     }
 }
