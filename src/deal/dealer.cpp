@@ -265,6 +265,8 @@ inline bool NothingNeeded(const DealerState& d) {
     return d.HcpNeedSum == 0 && (d.LengthNeedSum[0] | d.LengthNeedSum[1] | d.LengthNeedSum[2] | d.LengthNeedSum[3]) == 0;
 }
 
+void PlacementPassUnrestricted(DealerState& d);
+
 #if defined(__SSE2__)
 // The placement passes with the four seats in the lanes of vectors (North, South, East, West):
 // the same rules and scores as ChooseSeat below. The per-seat counters stay in registers (the
@@ -455,8 +457,15 @@ void PlacementPassesLanes(DealerState& d, const std::uint8_t (&possible)[52], bo
     // Cards with two possible seats, then three, then all the rest (pass 0).
     for (int pass : {2, 3, 0}) {
         if (pass && !anyLimited) continue;
-        for (int p = 51; p >= 0; --p)
+        for (int p = 51; p >= 0; --p) {
+            if (!needs && !voidsOrExclusions) {
+                // Nothing is needed any more and no card is known: the plain pass takes over.
+                store();
+                PlacementPassUnrestricted(d);
+                return;
+            }
             if (!(d.CardList[p] & CardPlacedBit) && (pass == 0 || possible[p] == pass)) choose(p);
+        }
     }
     store();
 }
