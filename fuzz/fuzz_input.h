@@ -2,10 +2,11 @@
 // can be (a disk's write-back would slow every run), else in /tmp; removed when the fuzzer ends.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 class FuzzInputFile {
 public:

@@ -226,7 +226,8 @@ void detail::SortPlaces(const std::int16_t (&key)[56], std::uint8_t (&place)[52]
 
     // (Counted without branches: the keys are random.)
     auto before = [&](int j, int i, const int* at) {
-        return static_cast<int>(key[j] < key[i]) | (static_cast<int>(key[j] == key[i]) & static_cast<int>(at[j] < at[i]));
+        return static_cast<int>(key[j] < key[i]) |
+               (static_cast<int>(key[j] == key[i]) & static_cast<int>(at[j] < at[i]));
     };
     int at0[52], at13[52], at4[52];
     for (int i = 0; i < 52; ++i) at0[i] = i;
