@@ -25,7 +25,11 @@
 #include "flow/game_flow.h"
 #include "flow/pictures_qt.h"
 #include "flow/table_layout.h"
+#include "info/UnitCBS.h"
 #include "info/UnitHowP.h"
+#include "info/UnitHtml.h"
+#include "info/UnitLang.h"
+#include "info/Unitabou.h"
 #include "model/captions_qt.h"
 #include "model/game.h"
 #include "model/settings.h"
@@ -43,9 +47,15 @@ const QColor PanelFace(244, 239, 223);
 const QColor PanelText(28, 42, 28);
 const QColor DarkFelt(10, 80, 36);
 
+// Menu texts, labels and panes remember their term and font slot, so that a change of language
+// can set them again.
+constexpr const char* TermProperty = "term";
+constexpr const char* SlotProperty = "slot";
+
 QAction* AddCommand(QMenu* menu, const char* name, int term, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(Q(Term(term)));
     a->setObjectName(name);
+    a->setProperty(TermProperty, term);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     a->setEnabled(false);  // each command is enabled by the state of the game
     return a;
@@ -59,6 +69,7 @@ QMenu* AddSubmenu(QWidget* parent, const char* name, int term) {
         m = static_cast<QMenu*>(parent)->addMenu(Q(Term(term)));
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
+    m->menuAction()->setProperty(TermProperty, term);
     return m;
 }
 
@@ -84,6 +95,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int slot, int x, int y) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setFont(tw::SlotFont(slot));
+    l->setProperty(SlotProperty, slot);
     l->move(x, y);
     return l;
 }
@@ -177,6 +189,11 @@ TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tabl
     DilgLevl = new TDilgLevl(this);
     DilgSign = new TDilgSign(this);
     DilgHowP = new TDilgHowP(this);
+    DilgLang = new TDilgLang(this);
+    DilgLang->TableSize = tableSize_;
+    FormHtml = new TFormHtml(this);
+    DilgAbou = new TDilgAbou(this);
+    DilgSBC = new TDilgSBC(this);
     OpenHandDialog = new QFileDialog(this);
     OpenHandDialog->setObjectName("OpenHandDialog");
     OpenHandDialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -242,6 +259,7 @@ void TFormMain::CreateMenu() {
     ChangeSeatCmd = AddCommand(OptionsCmd, "ChangeSeatCmd", 143);
     LevelCmd = AddCommand(OptionsCmd, "LevelCmd", 144);
     SignalsCmd = AddCommand(OptionsCmd, "SignalsCmd", 145);
+    LanguageCmd = AddCommand(OptionsCmd, "LanguageCmd", 660);
     OptionsCmd->addSeparator()->setObjectName("N8");
     SaveOptionSettingCmd = AddCommand(OptionsCmd, "SaveOptionSettingCmd", 146);
 
@@ -277,9 +295,18 @@ void TFormMain::BindMenus() {
     bind(MenuCmd::Level, LevelCmd, &TFormMain::LevelCmdClick);
     bind(MenuCmd::Signals, SignalsCmd, &TFormMain::SignalsCmdClick);
     bind(MenuCmd::SaveOptionSetting, SaveOptionSettingCmd, &TFormMain::SaveOptionSettingCmdClick);
-    // The Help menu is always there.
-    connect(HowtoPlayCardCmd, &QAction::triggered, this, &TFormMain::HowtoPlayCardCmdClick);
-    HowtoPlayCardCmd->setEnabled(true);
+    // The Help menu and the language are always there.
+    auto always = [&](QAction* action, void (TFormMain::*slot)()) {
+        connect(action, &QAction::triggered, this, slot);
+        action->setEnabled(true);
+    };
+    always(HowtoPlayCardCmd, &TFormMain::HowtoPlayCardCmdClick);
+    always(WhatisTarnwickCmd, &TFormMain::WhatisTarnwickCmdClick);
+    always(WhatisTeamMatchCmd, &TFormMain::WhatisTeamMatchCmdClick);
+    always(HandFileFormatCmd, &TFormMain::HandFileFormatCmdClick);
+    always(ContractBridgeSoftwareCmd, &TFormMain::ContractBridgeSoftwareCmdClick);
+    always(AboutCmd, &TFormMain::AboutCmdClick);
+    always(LanguageCmd, &TFormMain::LanguageCmdClick);
     bind(MenuCmd::Exit, ExitCmd, &TFormMain::ExitCmdClick);
     bind(MenuCmd::Rebid, RebidCmd, &TFormMain::RebidCmdClick);
     bind(MenuCmd::NextBoard, NextBoardCmd, &TFormMain::NextBoardCmdClick);
@@ -320,6 +347,7 @@ void TFormMain::CreateTable() {
         SideLabel[p] = new QLabel(CenterPanel);
         SideLabel[p]->setObjectName(QString("SideLabel%1").arg(p));
         SideLabel[p]->setFont(tw::SlotFont(1));
+        SideLabel[p]->setProperty(SlotProperty, 1);
         SideLabel[p]->setAlignment(Qt::AlignCenter);
         SideLabel[p]->setGeometry(tw::SideLabelPos[p].X, tw::SideLabelPos[p].Y, tw::SideLabelWidth,
                                   tw::SideLabelHeight);
@@ -461,6 +489,7 @@ void TFormMain::CreateStatusBar() {
         auto* l = new QLabel(bar);
         l->setObjectName(name);
         l->setFont(tw::SlotFont(2));
+        l->setProperty(SlotProperty, 2);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         if (width > 0) l->setFixedWidth(width);
@@ -586,6 +615,31 @@ void TFormMain::Render() {
     for (const Binding& b : bindings_) b.Action->setEnabled(v.MenuEnabled[b.Cmd]);
     ShowAllHandsCmd->setChecked(Opt.HandDisplayMode == 1);
     ShowHCPCmd->setChecked(Opt.ShowHCPMode == 1);
+}
+
+void TFormMain::ApplyTerms() {
+    for (QAction* a : findChildren<QAction*>()) {
+        const QVariant term = a->property(TermProperty);
+        if (term.isValid()) a->setText(Q(Term(term.toInt())));
+    }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QVariant slot = w->property(SlotProperty);
+        if (slot.isValid()) w->setFont(tw::SlotFont(slot.toInt()));
+    }
+    QFont big = tw::SlotFont(1);
+    big.setPixelSize(26);
+    TrickNsLabel->setFont(big);
+    TrickEwLabel->setFont(big);
+    tw::SetLabelCaption(SessionStartLabel, 1, Term(100) + "\n" + Term(101) + "\n" + Term(102));
+    SessionStartLabel->adjustSize();
+    tw::SetLabelCaption(DummyLabel, 2, Term(168));
+    tw::SetLabelCaption(TricksTitle, 1, Term(167));
+    tw::SetButtonCaption(AuctionStartBtn, 1, Term(tw::Flow.View.AuctionStartTerm));
+    tw::SetButtonCaption(PlayStartBtn, 1, Term(162));
+    tw::SetButtonCaption(ContinueBtn, 1, Term(163));
+    Render();
+    // The fonts may have changed where the texts did not.
+    for (QLabel* l : {BoardNoLabel, DealerLabel, ContractLabel, DeclarerLabel}) l->adjustSize();
 }
 
 QPoint TFormMain::ClaimQuestionPos() const {
@@ -761,6 +815,28 @@ void TFormMain::SaveOptionSettingCmdClick() { tw::SaveOptionSettingsCommand(); }
 
 void TFormMain::HowtoPlayCardCmdClick() { DilgHowP->FormShow(); }
 
+void TFormMain::LanguageCmdClick() {
+    if (tw::Game.BusyFlag) return;
+    // OK has applied the language to every window; the timer and the score box go on as they were.
+    if (DilgLang->Ask()) AfterEvent();
+}
+
+void TFormMain::WhatisTarnwickCmdClick() { FormHtml->Navigate("#Tarnwick"); }
+
+void TFormMain::WhatisTeamMatchCmdClick() { FormHtml->Navigate("#TeamMatch"); }
+
+void TFormMain::HandFileFormatCmdClick() { FormHtml->Navigate("#HandFile"); }
+
+void TFormMain::ContractBridgeSoftwareCmdClick() {
+    // The Japanese help page has a chapter of its own about it.
+    if (tw::Opt.Language == 1)
+        FormHtml->Navigate("#Quillon");
+    else
+        DilgSBC->FormShow();
+}
+
+void TFormMain::AboutCmdClick() { DilgAbou->FormShow(); }
+
 void TFormMain::NextBoardCmdClick() {
     tw::NextDealCommand();
     AfterEvent();
@@ -809,6 +885,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     FormSc->close();
     DilgVpla->close();
     if (DilgHowP->isVisible()) DilgHowP->accept();
+    FormHtml->close();
     event->accept();
 }
 

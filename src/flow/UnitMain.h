@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <vector>
 
+#include "model/captions_qt.h"
+
 class QAction;
 class QFileDialog;
 class QMenu;
@@ -14,16 +16,20 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+class TDilgAbou;
 class TDilgCont;
 class TDilgDcls;
 class TDilgHowP;
+class TDilgLang;
 class TDilgLevl;
 class TDilgPmod;
+class TDilgSBC;
 class TDilgSbrd;
 class TDilgSeat;
 class TDilgSign;
 class TDilgTarg;
 class TDilgVpla;
+class TFormHtml;
 class TFormSc;
 
 // A picture that reports clicks (card images, played cards).
@@ -55,7 +61,7 @@ private:
     QColor brush_, pen_;
 };
 
-class TFormMain : public QMainWindow {
+class TFormMain : public QMainWindow, public tw::TermsUser {
     Q_OBJECT
 public:
     // tableSize: 2 large, 1 middle.
@@ -101,6 +107,7 @@ public:
     QAction* ChangeSeatCmd = nullptr;
     QAction* LevelCmd = nullptr;
     QAction* SignalsCmd = nullptr;
+    QAction* LanguageCmd = nullptr;
     QAction* SaveOptionSettingCmd = nullptr;
 
     QMenu* HelpCmd = nullptr;
@@ -171,12 +178,19 @@ public:
     TDilgLevl* DilgLevl = nullptr;
     TDilgSign* DilgSign = nullptr;
     TDilgHowP* DilgHowP = nullptr;
+    TDilgLang* DilgLang = nullptr;
+    TFormHtml* FormHtml = nullptr;
+    TDilgAbou* DilgAbou = nullptr;
+    TDilgSBC* DilgSBC = nullptr;
     QFileDialog* OpenHandDialog = nullptr;  // "Load Hand From File..."
 
     int TableSize() const { return tableSize_; }
 
     // Draws the state of the game flow: table, panels, buttons, menus, status bar, timer.
     void Render();
+    // Every caption, menu text, label and status text again from the terms in use (after the
+    // language changed); the deal on the table stays as it is.
+    void ApplyTerms() override;
     // Where the claim question goes on the screen (it depends on the table size).
     QPoint ClaimQuestionPos() const;
 
@@ -204,6 +218,12 @@ public slots:
     void SignalsCmdClick();
     void SaveOptionSettingCmdClick();
     void HowtoPlayCardCmdClick();
+    void LanguageCmdClick();
+    void WhatisTarnwickCmdClick();
+    void WhatisTeamMatchCmdClick();
+    void HandFileFormatCmdClick();
+    void ContractBridgeSoftwareCmdClick();
+    void AboutCmdClick();
     void NextBoardCmdClick();
     void SelectBoardCmdClick();
     void CancelandExposeCmdClick();

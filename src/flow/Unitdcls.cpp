@@ -11,7 +11,6 @@
 TDilgDcls::TDilgDcls(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgDcls");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(12)));
     setFixedSize(400, 156);
 
     auto* icon = new QLabel(this);
@@ -31,14 +30,19 @@ TDilgDcls::TDilgDcls(QWidget* parent) : QDialog(parent) {
     BitBtn1->setObjectName("BitBtn1");
     BitBtn2 = buttons->addButton(QString(), QDialogButtonBox::NoRole);
     BitBtn2->setObjectName("BitBtn2");
-    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(4));
-    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(5));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
     BitBtn1->setDefault(true);
     buttons->setGeometry(62, 106, 326, 36);
     connect(BitBtn1, &QPushButton::clicked, this, &TDilgDcls::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TDilgDcls::BitBtn2Click);
+    ApplyTerms();
+}
+
+void TDilgDcls::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(12)));
+    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(4));
+    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(5));
 }
 
 void TDilgDcls::Prepare(int claimState) {

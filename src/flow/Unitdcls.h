@@ -3,13 +3,18 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QLabel;
 class QPushButton;
 
-class TDilgDcls : public QDialog {
+class TDilgDcls : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgDcls(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

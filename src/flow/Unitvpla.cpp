@@ -32,7 +32,6 @@ QFont CellFont(bool winner) {
 
 TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgVpla");
-    setWindowTitle(Caption());
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setModal(false);
     QPalette pal = palette();
@@ -71,12 +70,19 @@ TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
     buttons->setObjectName("ButtonBox");
     CloseBtn = buttons->addButton(QDialogButtonBox::Close);
     CloseBtn->setObjectName("CloseBtn");
-    tw::SetButtonCaption(CloseBtn, 3, tw::Term(3));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     const int width = cardsLeft + (3 * ColumnChars + 3) * charWidth_ + Left;
     const int buttonsTop = Top + RowHeight * 14 + 16;
     buttons->setGeometry(Left, buttonsTop, width - 2 * Left, 34);
     setFixedSize(width, buttonsTop + 34 + 12);
+    ApplyTerms();
+}
+
+void TDilgVpla::ApplyTerms() {
+    setWindowTitle(Caption());
+    tw::SetButtonCaption(CloseBtn, 3, tw::Term(3));
+    // An open window shows the play in the notation in use.
+    if (isVisible()) Fill(tw::Game.Play);
 }
 
 void TDilgVpla::Fill(const tw::PlayRecord& record) {

@@ -1,5 +1,6 @@
 #include "platform/platform_qt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QTime>
 #include <QScreen>
 
+#include "model/terms.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 
@@ -31,6 +33,13 @@ public:
             case BoxButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
             case BoxButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
         }
+        // The buttons speak the language of the terms (until a language file is loaded, Qt's own).
+        const std::pair<QMessageBox::StandardButton, int> captions[5] = {
+            {QMessageBox::Ok, 1}, {QMessageBox::Cancel, 2}, {QMessageBox::Yes, 4}, {QMessageBox::No, 5},
+            {QMessageBox::Retry, 664}};
+        for (const auto& [which, term] : captions)
+            if (QAbstractButton* b = box.button(which); b && Term(term) != UnsetTerm)
+                b->setText(QString::fromStdString(Term(term)));
         switch (box.exec()) {
             case QMessageBox::Ok: return BoxResult::Ok;
             case QMessageBox::Yes: return BoxResult::Yes;

@@ -29,7 +29,6 @@ void SetValue(QLabel* l, const std::string& text) {
 TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
     setObjectName("FormSc");
     setModal(false);
-    setWindowTitle(tw::Q(tw::Term(410)));
     setFixedSize(453, 293);
 
     BoardNo = NewLabel(this, "BoardNo", 16, LineTop);
@@ -41,12 +40,9 @@ TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
     QLabel** values[6] = {&TrickPt, &PartScore, &Game, &Slam, &Undertrick, &Total};
     const char* nameIds[6] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
     const char* valueIds[6] = {"TrickPt", "PartScore", "Game", "Slam", "Undertrick", "Total"};
-    const int terms[6] = {412, 413, 414, 807, 415, 416};
     for (int i = 0; i < 6; ++i) {
         const int y = LineTop + i * LineStep + (i == 5 ? 12 : 0);
         *names[i] = NewLabel(this, nameIds[i], NameLeft, y);
-        tw::SetLabelCaption(*names[i], 3, tw::Term(terms[i]));
-        (*names[i])->adjustSize();
         *values[i] = NewLabel(this, valueIds[i], ValueLeft, y);
         SetValue(*values[i], "0");
     }
@@ -63,27 +59,40 @@ TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
     ImpPanel->hide();
 
     ContinuationMsg = NewLabel(this, "ContinuationMsg", 200, 196);
-    tw::SetLabelCaption(ContinuationMsg, 3, tw::Term(420) + "\n" + tw::Term(421));
-    ContinuationMsg->adjustSize();
     ContinuationMsg->hide();
 
     ClosedRoomBtn = new QPushButton(this);
     ClosedRoomBtn->setObjectName("ClosedRoomBtn");
-    tw::SetBitBtnCaption(ClosedRoomBtn, 3, tw::Term(138));
     ClosedRoomBtn->setGeometry(16, 244, 176, 32);
     ClosedRoomBtn->hide();
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
-    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(137));
     BitBtn2->setGeometry(216, 244, 112, 32);
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
-    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(3));
     BitBtn1->setGeometry(338, 244, 100, 32);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSc::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormSc::BitBtn2Click);
     connect(ClosedRoomBtn, &QPushButton::clicked, this, &TFormSc::ClosedRoomBtnClick);
+    ApplyTerms();
+}
+
+void TFormSc::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(410)));
+    QLabel* names[6] = {Label1, Label2, Label3, Label4, Label5, Label6};
+    const int terms[6] = {412, 413, 414, 807, 415, 416};
+    for (int i = 0; i < 6; ++i) {
+        tw::SetLabelCaption(names[i], 3, tw::Term(terms[i]));
+        names[i]->adjustSize();
+    }
+    tw::SetLabelCaption(ContinuationMsg, 3, tw::Term(420) + "\n" + tw::Term(421));
+    ContinuationMsg->adjustSize();
+    tw::SetBitBtnCaption(ClosedRoomBtn, 3, tw::Term(138));
+    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(137));
+    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(3));
+    // An open box shows its deal in the new words.
+    if (isVisible()) Fill(tw::Flow.ScoreBox);
 }
 
 void TFormSc::Fill(const tw::ScoreBoxView& v) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include "model/captions_qt.h"
 #include <functional>
 
 namespace tw {
@@ -11,10 +13,13 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFormSc : public QDialog {
+class TFormSc : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TFormSc(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QLabel* BoardNo = nullptr;
     QLabel* Contract = nullptr;
