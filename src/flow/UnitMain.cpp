@@ -618,10 +618,8 @@ void TFormMain::Render() {
 }
 
 void TFormMain::ApplyTerms() {
-    for (QAction* a : findChildren<QAction*>()) {
-        const QVariant term = a->property(TermProperty);
-        if (term.isValid()) a->setText(Q(Term(term.toInt())));
-    }
+    for (QAction* a : findChildren<QAction*>())
+        if (a->property(TermProperty).isValid()) a->setText(Q(Term(a->property(TermProperty).toInt())));
     for (QWidget* w : findChildren<QWidget*>()) {
         const QVariant slot = w->property(SlotProperty);
         if (slot.isValid()) w->setFont(tw::SlotFont(slot.toInt()));

@@ -18,12 +18,12 @@ void RetextTableView(const std::array<std::string, TermCount>& previous) {
             v.Declarer = Term(170) + ": " + SeatNameTrimmed(Opt.SymbolNo, Game.Declarer);
     }
     for (int s = 0; s < 4; ++s) v.SideName[s] = SeatNameTrimmed(Opt.SymbolNo, s);
-    // The prompts of the status bar are whole terms.
+    // A prompt of the status bar is a whole term: the same term in the new language.
     for (std::string& pane : v.Status) {
         if (pane.empty()) continue;
         for (int n = 0; n < TermCount; ++n)
             if (previous[n] == pane && previous[n] != UnsetTerm) {
-                pane = Term(n);
+                pane = TermsTable[n];
                 break;
             }
     }

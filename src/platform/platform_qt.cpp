@@ -34,12 +34,12 @@ public:
             case BoxButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
         }
         // The buttons speak the language of the terms (until a language file is loaded, Qt's own).
-        const std::pair<QMessageBox::StandardButton, int> captions[5] = {
-            {QMessageBox::Ok, 1}, {QMessageBox::Cancel, 2}, {QMessageBox::Yes, 4}, {QMessageBox::No, 5},
-            {QMessageBox::Retry, 664}};
-        for (const auto& [which, term] : captions)
-            if (QAbstractButton* b = box.button(which); b && Term(term) != UnsetTerm)
-                b->setText(QString::fromStdString(Term(term)));
+        const QMessageBox::StandardButton which[5] = {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes,
+                                                      QMessageBox::No, QMessageBox::Retry};
+        const int terms[5] = {1, 2, 4, 5, 664};
+        for (int i = 0; i < 5; ++i)
+            if (QAbstractButton* b = box.button(which[i]); b && Term(terms[i]) != UnsetTerm)
+                b->setText(QString::fromStdString(Term(terms[i])));
         switch (box.exec()) {
             case QMessageBox::Ok: return BoxResult::Ok;
             case QMessageBox::Yes: return BoxResult::Yes;
