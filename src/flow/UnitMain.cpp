@@ -1,6 +1,7 @@
 #include "flow/UnitMain.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -372,14 +373,13 @@ void TFormMain::CreateTable() {
     const bool large = tableSize_ == 2;
     DummyShape = new TShape(TShape::RoundRect, QColor(255, 248, 214), QColor(90, 70, 20), Table);
     DummyShape->setObjectName("DummyShape");
-    DummyShape->resize(large ? 62 : 54, large ? 20 : 18);
     DummyShape->hide();
     DummyLabel = new QLabel(Table);
     DummyLabel->setObjectName("DummyLabel");
     tw::SetLabelCaption(DummyLabel, 2, Term(168));
     DummyLabel->setStyleSheet("color: #3a2c08;");
     DummyLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    DummyLabel->resize(DummyShape->width() - 2 * tw::DummyLabelDx, DummyShape->height() - tw::DummyLabelDy);
+    FitDummyMark();
     DummyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     DummyLabel->hide();
 
@@ -500,6 +500,33 @@ void TFormMain::CreateStatusBar() {
     StatusBar1 = pane("StatusBar1", 90);
     StatusBar2 = pane("StatusBar2", 90);
     StatusBar4 = pane("StatusBar4", 0);
+    FitStatusPanes();
+}
+
+void TFormMain::FitDummyMark() {
+    const bool large = tableSize_ == 2;
+    const int base = large ? 62 : 54;
+    const int need = QFontMetrics(DummyLabel->font()).horizontalAdvance(DummyLabel->text()) + 2 * tw::DummyLabelDx + 4;
+    dummyExtra_ = std::max(0, need - base);
+    DummyShape->resize(base + dummyExtra_, large ? 20 : 18);
+    DummyLabel->resize(DummyShape->width() - 2 * tw::DummyLabelDx, DummyShape->height() - tw::DummyLabelDy);
+}
+
+void TFormMain::FitStatusPanes() {
+    // The bar as tall as the font of the panes needs, and each pane as wide as the longest text
+    // it can show in the language in use.
+    constexpr int BarMargins = 5;  // above and below the panes, inside the bar
+    statusBar()->setFixedHeight(
+        std::max(tw::Geometry(tableSize_).StatusHeight, StatusBar0->sizeHint().height() + BarMargins));
+    const std::string longest[3][2] = {
+        {Term(180), Term(181)}, {"32 " + Term(183), "1 " + Term(182)}, {Term(184) + "3", ""}};
+    QLabel* panes[3] = {StatusBar0, StatusBar1, StatusBar2};
+    for (int i = 0; i < 3; ++i) {
+        const QFontMetrics fm(panes[i]->font());
+        int w = 90;
+        for (const std::string& t : longest[i]) w = std::max(w, fm.horizontalAdvance(Q(t)) + 2 * panes[i]->frameWidth() + 10);
+        panes[i]->setFixedWidth(w);
+    }
 }
 
 // ---- Drawing -----------------------------------------------------------------------------
@@ -593,8 +620,10 @@ void TFormMain::Render() {
     DummyShape->setVisible(dummyShown);
     DummyLabel->setVisible(dummyShown);
     if (dummyShown) {
-        DummyShape->move(dummy.X, dummy.Y);
-        DummyLabel->move(dummy.X + DummyLabelDx, dummy.Y + DummyLabelDy);
+        // A mark made wider for its word stays centred on its place.
+        const int x = dummy.X - dummyExtra_ / 2;
+        DummyShape->move(x, dummy.Y);
+        DummyLabel->move(x + DummyLabelDx, dummy.Y + DummyLabelDy);
         DummyShape->raise();
         DummyLabel->raise();
     }
@@ -631,10 +660,12 @@ void TFormMain::ApplyTerms() {
     tw::SetLabelCaption(SessionStartLabel, 1, Term(100) + "\n" + Term(101) + "\n" + Term(102));
     SessionStartLabel->adjustSize();
     tw::SetLabelCaption(DummyLabel, 2, Term(168));
+    FitDummyMark();
     tw::SetLabelCaption(TricksTitle, 1, Term(167));
     tw::SetButtonCaption(AuctionStartBtn, 1, Term(tw::Flow.View.AuctionStartTerm));
     tw::SetButtonCaption(PlayStartBtn, 1, Term(162));
     tw::SetButtonCaption(ContinueBtn, 1, Term(163));
+    FitStatusPanes();
     Render();
     // The fonts may have changed where the texts did not.
     for (QLabel* l : {BoardNoLabel, DealerLabel, ContractLabel, DeclarerLabel}) l->adjustSize();

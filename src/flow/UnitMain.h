@@ -239,6 +239,8 @@ protected:
 private:
     void CreateMenu();
     void CreateStatusBar();
+    void FitStatusPanes();
+    void FitDummyMark();
     void CreateTable();
     void CreatePanels();
     void BindMenus();
@@ -248,6 +250,7 @@ private:
 
     int tableSize_;
     int scoreBoxShown_ = 0;
+    int dummyExtra_ = 0;  // how much wider than its place the dummy mark is drawn
     // Menu items that have a handler, by their enabling rule.
     struct Binding {
         int Cmd;

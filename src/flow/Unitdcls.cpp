@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "model/captions_qt.h"
 #include "model/terms.h"
@@ -24,7 +25,7 @@ TDilgDcls::TDilgDcls(QWidget* parent) : QDialog(parent) {
         (*lines[i])->setGeometry(62, 14 + 24 * i, 326, 22);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
+    auto* buttons = ButtonBox = new QDialogButtonBox(this);
     buttons->setObjectName("ButtonBox");
     BitBtn1 = buttons->addButton(QString(), QDialogButtonBox::YesRole);
     BitBtn1->setObjectName("BitBtn1");
@@ -50,6 +51,12 @@ void TDilgDcls::Prepare(int claimState) {
     tw::SetLabelCaption(Label1, 3, tw::Term(first));
     tw::SetLabelCaption(Label2, 3, tw::Term(first + 1));
     tw::SetLabelCaption(Label3, 3, tw::Term(first + 2));
+    // As wide as the longest line of the language in use.
+    int w = 326;
+    for (QLabel* l : {Label1, Label2, Label3}) w = std::max(w, l->sizeHint().width());
+    for (QLabel* l : {Label1, Label2, Label3}) l->resize(w, l->height());
+    setFixedSize(62 + w + 12, height());
+    ButtonBox->setGeometry(62, 106, w, 36);
     accepted_ = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/captions_qt.h"
 
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 
@@ -21,6 +22,7 @@ public:
     QLabel* Label3 = nullptr;
     QPushButton* BitBtn1 = nullptr;  // Yes
     QPushButton* BitBtn2 = nullptr;  // No
+    QDialogButtonBox* ButtonBox = nullptr;
 
     // Fills the three lines for a claim (1) or a concession (2).
     void Prepare(int claimState);

@@ -54,7 +54,7 @@ TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
         TrickLabel[t]->setFont(plain);
         TrickLabel[t]->setStyleSheet("color: #707070;");
         TrickLabel[t]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TrickLabel[t]->setGeometry(Left, y, 2 * charWidth_, RowHeight);
+        TrickLabel[t]->setGeometry(Left - 2, y, 2 * charWidth_ + 2, RowHeight);
         for (int c = 0; c < 4; ++c) {
             const int x = cardsLeft + c * ColumnChars * charWidth_;
             SuitLabel[t][c] = new QLabel(this);

@@ -47,8 +47,6 @@ bool TFormHtml::Navigate(const std::string& anchor) {
     anchor_ = anchor;
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
     url.setFragment(QString::fromStdString(anchor.size() > 1 && anchor[0] == '#' ? anchor.substr(1) : anchor));
-    // The same address again would not be read again after a language change.
-    WebBrowser1->clear();
     WebBrowser1->setSource(url);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

@@ -114,8 +114,6 @@ TDilgLang::TDilgLang(QWidget* parent) : QDialog(parent) {
     OKBtn->setObjectName("OKBtn");
     CancelBtn = buttons->addButton(QDialogButtonBox::Cancel);
     CancelBtn->setObjectName("CancelBtn");
-    OKBtn->setText(tw::Q(tw::Term(1)));
-    CancelBtn->setText(tw::Q(tw::Term(2)));
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &TDilgLang::OKBtnClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -124,14 +122,14 @@ TDilgLang::TDilgLang(QWidget* parent) : QDialog(parent) {
     layout->addWidget(PageControl1);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    ApplyTerms();
 }
+
+void TDilgLang::ApplyTerms() { tw::SetOkCancelCaptions(OKBtn, CancelBtn); }
 
 void TDilgLang::FormShow() {
     for (int i = 0; i < 7; ++i) LangRadioBtn[i]->setChecked(Languages[i] == tw::Opt.Language);
     for (int n = 0; n < tw::NotationOffered; ++n) SymRadioBtn[n]->setChecked(n == tw::Opt.SymbolNo);
-    // The buttons speak the language in use, which may have changed since the last time.
-    OKBtn->setText(tw::Q(tw::Term(1)));
-    CancelBtn->setText(tw::Q(tw::Term(2)));
     PageControl1->setCurrentIndex(0);
     SymRadioBtnClick();
 }

@@ -5,12 +5,14 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class TDilgLang : public QDialog {
+class TDilgLang : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgLang(QWidget* parent = nullptr);
@@ -32,6 +34,8 @@ public:
     // The size of the table whose pictures follow the notation (0 while there is no table).
     int TableSize = 0;
 
+    // OK and Cancel speak the language in use; the rest of the dialog is fixed.
+    void ApplyTerms() override;
     // Presets the buttons from the language and notation in use.
     void FormShow();
     // The choice on the buttons.
