@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "model/captions_qt.h"
 #include "model/game.h"
@@ -32,6 +33,13 @@ void TDilgLevl::ApplyTerms() {
     tw::SetRadioGroupCaption(RadioGroup1, 3, tw::Term(591));
     for (int i = 0; i < 3; ++i) tw::SetRadioButtonCaption(LevelButton[i], 3, tw::Term(595 + i));
     tw::SetOkCancelCaptions(OKBtn, CancelBtn);
+    // As wide as the longest level of the language in use.
+    int w = 250;
+    for (QRadioButton* b : LevelButton) w = std::max(w, b->sizeHint().width());
+    for (QRadioButton* b : LevelButton) b->resize(w, b->height());
+    RadioGroup1->resize(w + 26, RadioGroup1->height());
+    OKBtn->parentWidget()->resize(w + 26, OKBtn->parentWidget()->height());
+    setFixedSize(w + 50, height());
 }
 
 void TDilgLevl::FormShow() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -107,6 +108,19 @@ void SetText(QLabel* l, const std::string& text) {
         l->setText(t);
         l->adjustSize();
     }
+}
+
+// Sets a label's text in the font of its slot, made smaller where the text would be wider than
+// maxWidth (a long word of the language in use in a panel of fixed width).
+void SetFittedText(QLabel* l, int slot, const std::string& text, int maxWidth) {
+    const QString t = Q(text);
+    QFont font = tw::SlotFont(slot);
+    for (int px = QFontInfo(font).pixelSize(); px > 9 && QFontMetrics(font).horizontalAdvance(t) > maxWidth; --px)
+        font.setPixelSize(px - 1);
+    if (l->text() == t && l->font() == font) return;
+    l->setFont(font);
+    l->setText(t);
+    l->adjustSize();
 }
 
 void SetPixmap(QLabel* l, const QPixmap& p) {
@@ -506,18 +520,21 @@ void TFormMain::CreateStatusBar() {
 void TFormMain::FitDummyMark() {
     const bool large = tableSize_ == 2;
     const int base = large ? 62 : 54;
+    // As wide as the word of the language in use needs.
     const int need = QFontMetrics(DummyLabel->font()).horizontalAdvance(DummyLabel->text()) + 2 * tw::DummyLabelDx + 4;
-    dummyExtra_ = std::max(0, need - base);
-    DummyShape->resize(base + dummyExtra_, large ? 20 : 18);
+    DummyShape->resize(std::max(base, need), large ? 20 : 18);
     DummyLabel->resize(DummyShape->width() - 2 * tw::DummyLabelDx, DummyShape->height() - tw::DummyLabelDy);
 }
 
 void TFormMain::FitStatusPanes() {
-    // The bar as tall as the font of the panes needs, and each pane as wide as the longest text
-    // it can show in the language in use.
+    // Each pane as wide as the longest text it can show in the language in use, and the bar
+    // taller than the table's own only where the letters of the font would not fit its panes.
+    const int barHeight = tw::Geometry(tableSize_).StatusHeight;
     constexpr int BarMargins = 5;  // above and below the panes, inside the bar
-    statusBar()->setFixedHeight(
-        std::max(tw::Geometry(tableSize_).StatusHeight, StatusBar0->sizeHint().height() + BarMargins));
+    QString all;
+    for (int term : {80, 81, 82, 180, 181, 182, 183, 184}) all += Q(Term(term));
+    const int ink = QFontMetrics(StatusBar0->font()).tightBoundingRect(all).height() + 2 * StatusBar0->frameWidth();
+    statusBar()->setFixedHeight(std::max(barHeight, ink + BarMargins));
     const std::string longest[3][2] = {
         {Term(180), Term(181)}, {"32 " + Term(183), "1 " + Term(182)}, {Term(184) + "3", ""}};
     QLabel* panes[3] = {StatusBar0, StatusBar1, StatusBar2};
@@ -547,10 +564,11 @@ void TFormMain::Render() {
 
     // Information panel.
     InfoPanel->setVisible(v.InfoPanel);
-    SetText(BoardNoLabel, v.BoardNo);
-    SetText(DealerLabel, v.Dealer);
-    SetText(ContractLabel, v.ContractLabel);
-    SetText(DeclarerLabel, v.Declarer);
+    const int infoWidth = InfoPanel->width() - BoardNoLabel->x() - 6;
+    SetFittedText(BoardNoLabel, 1, v.BoardNo, infoWidth);
+    SetFittedText(DealerLabel, 1, v.Dealer, infoWidth);
+    SetFittedText(ContractLabel, 1, v.ContractLabel, ContractPanel->x() - ContractLabel->x() - 4);
+    SetFittedText(DeclarerLabel, 1, v.Declarer, infoWidth);
     ContractLabel->setVisible(v.ContractLabelShown);
     DeclarerLabel->setVisible(v.DeclarerShown);
     ContractPanel->setVisible(v.ContractImageShown);
@@ -620,10 +638,8 @@ void TFormMain::Render() {
     DummyShape->setVisible(dummyShown);
     DummyLabel->setVisible(dummyShown);
     if (dummyShown) {
-        // A mark made wider for its word stays centred on its place.
-        const int x = dummy.X - dummyExtra_ / 2;
-        DummyShape->move(x, dummy.Y);
-        DummyLabel->move(x + DummyLabelDx, dummy.Y + DummyLabelDy);
+        DummyShape->move(dummy.X, dummy.Y);
+        DummyLabel->move(dummy.X + DummyLabelDx, dummy.Y + DummyLabelDy);
         DummyShape->raise();
         DummyLabel->raise();
     }
@@ -667,8 +683,6 @@ void TFormMain::ApplyTerms() {
     tw::SetButtonCaption(ContinueBtn, 1, Term(163));
     FitStatusPanes();
     Render();
-    // The fonts may have changed where the texts did not.
-    for (QLabel* l : {BoardNoLabel, DealerLabel, ContractLabel, DeclarerLabel}) l->adjustSize();
 }
 
 QPoint TFormMain::ClaimQuestionPos() const {

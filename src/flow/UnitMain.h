@@ -250,7 +250,6 @@ private:
 
     int tableSize_;
     int scoreBoxShown_ = 0;
-    int dummyExtra_ = 0;  // how much wider than its place the dummy mark is drawn
     // Menu items that have a handler, by their enabling rule.
     struct Binding {
         int Cmd;

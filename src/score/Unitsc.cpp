@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <algorithm>
 
 #include "flow/game_flow.h"
 #include "model/captions_qt.h"
@@ -63,14 +64,11 @@ TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
 
     ClosedRoomBtn = new QPushButton(this);
     ClosedRoomBtn->setObjectName("ClosedRoomBtn");
-    ClosedRoomBtn->setGeometry(16, 244, 176, 32);
     ClosedRoomBtn->hide();
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setGeometry(216, 244, 112, 32);
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setGeometry(338, 244, 100, 32);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSc::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormSc::BitBtn2Click);
@@ -91,6 +89,7 @@ void TFormSc::ApplyTerms() {
     tw::SetBitBtnCaption(ClosedRoomBtn, 3, tw::Term(138));
     tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(137));
     tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(3));
+    ArrangeButtons();
     // An open box shows its deal in the new words.
     if (isVisible()) Fill(tw::Flow.ScoreBox);
 }
@@ -110,6 +109,7 @@ void TFormSc::Fill(const tw::ScoreBoxView& v) {
     SetValue(Total, v.Total);
     ImpPanel->setVisible(v.ImpPanel);
     ClosedRoomBtn->setVisible(v.ClosedRoomBtn);
+    ArrangeButtons();
     ContinuationMsg->setVisible(v.ContinuationMsg);
     BitBtn2->setEnabled(static_cast<bool>(OnScoreSheet));
     ClosedRoomBtn->setEnabled(static_cast<bool>(OnClosedRoom));
@@ -127,6 +127,19 @@ void TFormSc::ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool 
     show();
     raise();
     activateWindow();
+}
+
+void TFormSc::ArrangeButtons() {
+    // The buttons as wide as their words, the box wider where the buttons shown need it.
+    const std::pair<QPushButton*, int> buttons[3] = {{ClosedRoomBtn, 176}, {BitBtn2, 112}, {BitBtn1, 100}};
+    for (const auto& [b, least] : buttons)
+        b->resize(std::max(least, QFontMetrics(b->font()).horizontalAdvance(b->text().remove('&')) + 24), 32);
+    const int closedRoom = ClosedRoomBtn->isHidden() ? 176 : ClosedRoomBtn->width();
+    const int w = std::max(453, 16 + closedRoom + 24 + BitBtn2->width() + 10 + BitBtn1->width() + 15);
+    setFixedSize(w, 293);
+    BitBtn1->move(w - 15 - BitBtn1->width(), 244);
+    BitBtn2->move(BitBtn1->x() - 10 - BitBtn2->width(), 244);
+    ClosedRoomBtn->move(16, 244);
 }
 
 void TFormSc::BitBtn1Click() { close(); }

@@ -58,4 +58,7 @@ public slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void ClosedRoomBtnClick();
+
+private:
+    void ArrangeButtons();
 };

@@ -84,8 +84,12 @@ QString Plain(QString text) { return text.remove('&'); }
 // Hidden controls and controls of other windows are skipped.
 std::vector<std::string> ClippedTexts(QWidget* window) {
     std::vector<std::string> out;
-    // A window that has not been shown yet is laid out now.
-    for (QLayout* l : window->findChildren<QLayout*>()) l->activate();
+    // A window laid out by layouts has its sizes once it shows.
+    const bool showForLayout = window->layout() && !window->isVisible();
+    if (showForLayout) {
+        window->show();
+        QCoreApplication::processEvents();
+    }
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window || !w->isVisibleTo(window)) continue;
         QString text;
@@ -94,6 +98,9 @@ std::vector<std::string> ClippedTexts(QWidget* window) {
             if (l->text().isEmpty() || !l->pixmap().isNull()) continue;
             text = l->text();
             need = l->wordWrap() ? QSize(0, l->heightForWidth(l->width())) : l->sizeHint();
+            // One line: its letters must fit inside the frame, whatever room the font asks for.
+            if (!l->wordWrap() && !text.contains('\n') && l->textFormat() != Qt::RichText)
+                need.setHeight(QFontMetrics(l->font()).tightBoundingRect(text).height() + 2 * l->frameWidth());
         } else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
             text = static_cast<QAbstractButton*>(w)->text();
             need = w->sizeHint();
@@ -122,6 +129,7 @@ std::vector<std::string> ClippedTexts(QWidget* window) {
         else if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
             out.push_back((where + " lies outside its parent").toStdString());
     }
+    if (showForLayout) window->hide();
     return out;
 }
 

@@ -1,23 +1,19 @@
-#include "flow/table_texts.h"
-
+// The words of the table after the language or the notation changed in the middle of a
+// session: the deal, its contract and its score box stay as they are.
 #include "flow/game_flow.h"
-#include "model/game.h"
-#include "model/notation.h"
+#include "flow/game_flow_detail.h"
 
 namespace tw {
 
+using namespace flow;
+
 void RetextTableView(const std::array<std::string, TermCount>& previous) {
-    TableView& v = Flow.View;
+    TableView& v = V();
     RelabelTable();
     RefreshStatusBar();
     RefreshInfoPanel();
-    if (v.ContractLabelShown) {
-        const bool passedOut = Game.Declarer == DeclarerPassedOut;
-        v.ContractLabel = passedOut ? Term(193) : Term(800) + ": ";
-        if (!passedOut && Game.Declarer >= 0 && Game.Declarer < 4)
-            v.Declarer = Term(170) + ": " + SeatNameTrimmed(Opt.SymbolNo, Game.Declarer);
-    }
-    for (int s = 0; s < 4; ++s) v.SideName[s] = SeatNameTrimmed(Opt.SymbolNo, s);
+    if (v.ContractLabelShown) ShowContractInfo();
+    for (int s = 0; s < 4; ++s) v.SideName[s] = SeatName(s);
     // A prompt of the status bar is a whole term: the same term in the new language.
     for (std::string& pane : v.Status) {
         if (pane.empty()) continue;
@@ -27,6 +23,7 @@ void RetextTableView(const std::array<std::string, TermCount>& previous) {
                 break;
             }
     }
+    FillScoreBoxTexts();
 }
 
 }  // namespace tw

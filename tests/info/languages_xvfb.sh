@@ -1,0 +1,105 @@
+#!/bin/bash
+# Starts tarnwick in a virtual display in each of its six languages, plays into the first deal
+# of a practice session and opens the help window and the language dialog, taking a screenshot
+# of each; in English it then switches to Simplified Chinese in the middle of the deal:
+#   tests/info/languages_xvfb.sh <build folder> [folder for the screenshots]
+# Needs xvfb, xdotool and ImageMagick. The screenshots are to be looked at: every text in its
+# language, in full, with no missing glyph.
+set -u
+if [ -z "${TW_INSIDE_XVFB:-}" ]; then
+    build=$(cd "${1:?build folder}" && pwd)
+    shots=$(mkdir -p "${2:-/tmp/tw-language-shots}" && cd "${2:-/tmp/tw-language-shots}" && pwd)
+    TW_BUILD="$build" TW_SHOTS="$shots" TW_INSIDE_XVFB=1 xvfb-run -a -s '-screen 0 1280x1024x24' "$0"
+    exit $?
+fi
+
+menu=19
+failures=0
+main() { xdotool search --onlyvisible --name '^Lumen Tarnwick$' | head -1; }
+key() { xdotool windowfocus --sync "$(main)" key "$@"; sleep 0.4; }
+# The visible window that is not the main window (a dialog in front), if any.
+other() { for w in $(xdotool search --onlyvisible --name '.'); do [ "$w" != "$(main)" ] && echo "$w" && return; done; }
+shot() { import -window root "$TW_SHOTS/$1.png"; }
+# The main window alone.
+shot_main() {
+    eval "$(xdotool getwindowgeometry --shell "$(main)")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$TW_SHOTS/$1.png"
+}
+fail() { echo "$1: $2"; failures=$((failures + 1)); }
+
+# language notation code, then the menu letters: new session, practice, automatic deal,
+# help, rules, options, language.
+while read -r language notation code n p a h r o g; do
+    run=$(mktemp -d)
+    mkdir -p "$run/bin" "$run/MyHands"
+    cp "$TW_BUILD/bin/tarnwick" "$TW_BUILD"/bin/terms_*.TXT "$TW_BUILD"/bin/help_*.htm "$run/bin/"
+    ln -s "$TW_BUILD/card" "$run/card"
+    printf '[Tarnwick]\r\nLanguage=%s\r\nSymbolNo=%s\r\nShowInfo=0\r\nPlayLevel=1\r\nShowHCPMode=1\r\n' \
+        "$language" "$notation" >"$run/bin/TW.INI"
+    (cd "$run/bin" && exec ./tarnwick >/dev/null 2>&1) &
+    pid=$!
+    sleep 3
+    shot "welcome_$code"
+    xdotool key Return; sleep 1
+    [ -n "$(main)" ] || { fail "$code" "no main window"; kill $pid; continue; }
+
+    # A practice session of automatic deals; Start Game.
+    key "alt+$n"; key "$p"; key "$a"; sleep 1
+    xdotool mousemove 800 $((menu + 470)) click 1; sleep 1.5
+    d=$(other)
+    [ -n "$d" ] || fail "$code" "no window after Start Game"
+    shot "dialog_$code"
+    if [ -n "$d" ]; then
+        eval "$(xdotool getwindowgeometry --shell "$d")"
+        if [ "$WIDTH" -gt 240 ] && [ "$HEIGHT" -gt 280 ]; then
+            # Choose Contract: 3NT, the first button of the game row.
+            xdotool mousemove $((X + 30)) $((Y + 146)) click 1
+        else
+            xdotool key Return
+        fi
+        sleep 1
+    fi
+    xdotool mousemove 800 $((menu + 470)) click 1; sleep 1
+    for i in 1 2 3 4 5 6; do key Return; sleep 0.6; done
+    shot_main "table_$code"
+
+    # The rules in the help window, then its Close button.
+    key "alt+$h"; key "$r"; sleep 1.5
+    [ -n "$(other)" ] || fail "$code" "no help window"
+    shot "help_$code"
+    xdotool mousemove 325 427 click 1; sleep 0.5
+
+    # Options > Language...
+    key "alt+$o"; key "$g"; sleep 1
+    l=$(xdotool search --onlyvisible --name '^Language$' | head -1)
+    if [ -z "$l" ]; then
+        fail "$code" "no language dialog"
+    else
+        eval "$(xdotool getwindowgeometry --shell "$l")"
+        import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$TW_SHOTS/language_$code.png"
+        if [ "$code" = en ]; then
+            # The notation tab, then Simplified Chinese in the middle of the deal.
+            xdotool key ctrl+Tab; sleep 0.5
+            import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$TW_SHOTS/language_notation.png"
+            xdotool key ctrl+Tab; sleep 0.3
+            xdotool mousemove $((X + 40)) $((Y + 130)) click 1; sleep 0.3
+            xdotool key Return; sleep 1.5
+            shot_main "table_en_switched_to_sc"
+        else
+            xdotool key Escape; sleep 0.5
+        fi
+    fi
+    kill -0 $pid 2>/dev/null || fail "$code" "tarnwick ended"
+    kill $pid 2>/dev/null
+    wait $pid 2>/dev/null
+    rm -rf "$run"
+done <<'EOF'
+0 0 en n p a h r o g
+1 10 jp n p a h r o g
+2 1 fr n e a a r r l
+3 8 sc n p a h r o g
+4 9 tc n p a h r o g
+5 5 sp n p a u r o i
+EOF
+echo "screenshots in $TW_SHOTS"
+[ $failures -eq 0 ]
