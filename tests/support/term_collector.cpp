@@ -120,7 +120,9 @@ private:
     // A loop variable, a variable set before pos, a parameter of the function around pos, or a
     // named constant anywhere.
     bool Identifier(const std::string& name, const SourceFile& file, std::size_t pos, std::set<int>& out, int depth) {
-        const std::string before = file.Text.substr(0, pos);
+        // The function around pos lies within the text just before it.
+        const std::size_t from = pos > 8000 ? pos - 8000 : 0;
+        const std::string before = file.Text.substr(from, pos - from);
         std::smatch m;
         const std::regex loop("for\\s*\\(\\s*int\\s+" + name + R"(\s*=\s*(\d+)\s*;\s*)" + name + R"(\s*<\s*(\d+))");
         std::string lastLoop;
@@ -135,7 +137,7 @@ private:
         std::size_t rhsPos = 0;
         for (auto it = std::sregex_iterator(before.begin(), before.end(), assigned); it != std::sregex_iterator(); ++it) {
             rhs = (*it)[1].str();
-            rhsPos = static_cast<std::size_t>(it->position());
+            rhsPos = from + static_cast<std::size_t>(it->position());
         }
         if (!rhs.empty()) return Values(rhs, file, rhsPos, out, depth + 1);
         if (Parameter(name, file, pos, out, depth)) return true;
@@ -170,16 +172,18 @@ private:
 
     // "name = 12" anywhere (enumerators, constants, member initialisers).
     bool Constant(const std::string& name, std::set<int>& out) {
-        const std::regex defined("\\b" + name + R"(\s*(?:=|\{)\s*(\d+)\b)");
-        bool any = false;
-        for (const SourceFile& f : files_) {
-            std::smatch m;
-            for (auto it = std::sregex_iterator(f.Text.begin(), f.Text.end(), defined); it != std::sregex_iterator(); ++it) {
-                out.insert(std::stoi((*it)[1].str()));
-                any = true;
-            }
+        auto cached = constants_.find(name);
+        if (cached == constants_.end()) {
+            std::set<int> values;
+            const std::regex defined("\\b" + name + R"(\s*(?:=|\{)\s*(\d+)\b)");
+            for (const SourceFile& f : files_)
+                if (f.Text.find(name) != std::string::npos)
+                    for (auto it = std::sregex_iterator(f.Text.begin(), f.Text.end(), defined); it != std::sregex_iterator(); ++it)
+                        values.insert(std::stoi((*it)[1].str()));
+            cached = constants_.emplace(name, values).first;
         }
-        return any;
+        out.insert(cached->second.begin(), cached->second.end());
+        return !cached->second.empty();
     }
 
     // A struct member: every number an enum type of the member holds, else every number
@@ -188,7 +192,7 @@ private:
         const std::regex declared(R"((\w+)\s+)" + member + R"(\s*(?:=|;|\{))");
         for (const SourceFile& f : files_) {
             std::smatch m;
-            if (!std::regex_search(f.Text, m, declared)) continue;
+            if (f.Text.find(member) == std::string::npos || !std::regex_search(f.Text, m, declared)) continue;
             const std::regex enumeration("enum\\s+" + m[1].str() + R"(\s*(?::\s*\w+)?\s*\{([^}]*)\})");
             for (const SourceFile& g : files_) {
                 std::smatch e;
@@ -202,6 +206,7 @@ private:
     }
 
     const std::vector<SourceFile>& files_;
+    std::map<std::string, std::set<int>> constants_;
 };
 
 }  // namespace
