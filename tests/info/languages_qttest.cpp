@@ -78,6 +78,15 @@ std::string LanguageTree(const TempDir& dir, int language, int symbolNo) {
     return bin;
 }
 
+// The program folder set to the tree of bin, with the language and notation of its settings
+// file in Opt and the language file loaded, as at start-up before the windows are made.
+void StartIn(const std::string& bin) {
+    SetProgramFolder(bin);
+    ReadLanguageSettings(Opt);
+    ResetTerms();
+    ASSERT_EQ(LoadTerms(Opt.Language), TermsOk);
+}
+
 QString Plain(QString text) { return text.remove('&'); }
 
 // The texts of window that do not fit their control or lie outside the control's parent.
@@ -157,9 +166,7 @@ class EveryLanguage : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryLanguage, TheFontsOfTheFileHaveEveryCharacterOfItsTexts) {
     TempDir dir;
-    SetProgramFolder(LanguageTree(dir, GetParam(), 0));
-    ResetTerms();
-    ASSERT_EQ(LoadTerms(GetParam()), TermsOk);
+    StartIn(LanguageTree(dir, GetParam(), 0));
     for (int slot = 1; slot <= 4; ++slot) {
         const QFont font = SlotFont(slot);
         // The font the file names is installed (no other font stands in for it).
@@ -216,10 +223,7 @@ TEST_P(EveryLanguage, EveryWindowFitsItsTexts) {
 
 TEST_P(EveryLanguage, TheHelpWindowOpensAtEachAnchor) {
     TempDir dir;
-    SetProgramFolder(LanguageTree(dir, GetParam(), 0));
-    Opt.Language = GetParam();
-    ResetTerms();
-    ASSERT_EQ(LoadTerms(GetParam()), TermsOk);
+    StartIn(LanguageTree(dir, GetParam(), 0));
     TFormHtml help;
     EXPECT_EQ(help.windowTitle().toStdString(), Term(905));
     EXPECT_EQ(help.BitBtn1->text().toStdString(), Term(3));
@@ -251,10 +255,7 @@ TEST(HelpWindow, AMissingPageIsReportedAndNoWindowShows) {
     TempDir dir;
     const std::string bin = LanguageTree(dir, 2, 1);
     std::filesystem::remove(bin + "help_fr.htm");
-    SetProgramFolder(bin);
-    Opt.Language = 2;
-    ResetTerms();
-    ASSERT_EQ(LoadTerms(2), TermsOk);
+    StartIn(bin);
     ScriptedUi ui;
     SetUi(&ui);
     TFormHtml help;
@@ -302,10 +303,7 @@ TEST(HelpMenu, EachCommandOpensItsPageOrWindow) {
 TEST(LanguageDialog, ALanguageChoosesItsNotationAndOkWritesBoth) {
     TempDir dir;
     const std::string bin = LanguageTree(dir, 0, 0);
-    SetProgramFolder(bin);
-    ReadLanguageSettings(Opt);
-    ResetTerms();
-    ASSERT_EQ(LoadTerms(0), TermsOk);
+    StartIn(bin);
     TDilgLang d;
     EXPECT_EQ(d.windowTitle(), "Language");
     EXPECT_EQ(d.PageControl1->tabText(0), "Languages");
@@ -351,10 +349,7 @@ TEST_P(LanguageRefused, AFileThatCannotBeReadChangesNothing) {
     const std::string bin = LanguageTree(dir, 0, 0);
     std::filesystem::remove(bin + "terms_sp.TXT");
     if (GetParam().FileText) dir.Write("bin/terms_sp.TXT", GetParam().FileText);
-    SetProgramFolder(bin);
-    ReadLanguageSettings(Opt);
-    ResetTerms();
-    ASSERT_EQ(LoadTerms(0), TermsOk);
+    StartIn(bin);
     const std::string settings = dir.Read("bin/TW.INI");
     ScriptedUi ui;
     SetUi(&ui);
@@ -464,8 +459,7 @@ TEST(LanguageSwitch, DuringADealEveryTextChangesAndTheDealStays) {
 
 TEST(WelcomeWindow, ItsHiddenLanguagesButtonSwitchesItsTexts) {
     TempDir dir;
-    SetProgramFolder(LanguageTree(dir, 0, 0));
-    ReadLanguageSettings(Opt);
+    StartIn(LanguageTree(dir, 0, 0));
     TDilgOinf w;
     ASSERT_TRUE(w.LoadTexts());
     EXPECT_TRUE(w.LanguageBtn->isHidden());
