@@ -30,8 +30,8 @@ fail() { echo "$1: $2"; failures=$((failures + 1)); }
 settle() { for i in 1 2 3; do [ -n "$(other)" ] && xdotool key Return && sleep 0.8; done; }
 
 # language notation code, then the menu letters: new session, practice, load hand from file,
-# help, rules, options, language.
-while read -r language notation code n p l h r o g; do
+# help, rules, options, language, about, contract bridge software.
+while read -r language notation code n p l h r o g b c; do
     run=$(mktemp -d)
     mkdir -p "$run/bin" "$run/MyHands"
     cp "$TW_BUILD/bin/tarnwick" "$TW_BUILD"/bin/terms_*.TXT "$TW_BUILD"/bin/help_*.htm "$run/bin/"
@@ -79,6 +79,17 @@ while read -r language notation code n p l h r o g; do
     xdotool mousemove 325 427 click 1; sleep 0.5
     settle
 
+    # Help > About, then Help > Contract Bridge Software (in Japanese a chapter of the help).
+    key "alt+$h"; key "$b"; sleep 1
+    [ -n "$(other)" ] || fail "$code" "no About window"
+    shot "about_$code"
+    settle
+    key "alt+$h"; key "$c"; sleep 1.5
+    [ -n "$(other)" ] || fail "$code" "no Contract Bridge Software window"
+    shot "software_$code"
+    if [ "$code" = jp ]; then xdotool mousemove 325 427 click 1; sleep 0.5; fi
+    settle
+
     # Options > Language...
     key "alt+$o"; key "$g"; sleep 1
     l=$(xdotool search --onlyvisible --name '^Language$' | head -1)
@@ -104,12 +115,12 @@ while read -r language notation code n p l h r o g; do
     wait $pid 2>/dev/null
     rm -rf "$run"
 done <<'EOF'
-0 0 en n p l h r o g
-1 10 jp n p l h r o g
-2 1 fr n e c a r r l
-3 8 sc n p l h r o g
-4 9 tc n p l h r o g
-5 5 sp n p c u r o i
+0 0 en n p l h r o g a c
+1 10 jp n p l h r o g a c
+2 1 fr n e c a r r l p l
+3 8 sc n p l h r o g a c
+4 9 tc n p l h r o g a c
+5 5 sp n p c u r o i a s
 EOF
 echo "screenshots in $TW_SHOTS"
 [ $failures -eq 0 ]
