@@ -1,7 +1,6 @@
 #include "flow/UnitMain.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "flow/UnitCont.h"
 #include "flow/UnitLevl.h"
@@ -541,7 +541,8 @@ void TFormMain::FitStatusPanes() {
     for (int i = 0; i < 3; ++i) {
         const QFontMetrics fm(panes[i]->font());
         int w = 90;
-        for (const std::string& t : longest[i]) w = std::max(w, fm.horizontalAdvance(Q(t)) + 2 * panes[i]->frameWidth() + 10);
+        for (const std::string& t : longest[i])
+            w = std::max(w, fm.horizontalAdvance(Q(t)) + 2 * panes[i]->frameWidth() + 10);
         panes[i]->setFixedWidth(w);
     }
 }

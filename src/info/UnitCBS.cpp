@@ -45,7 +45,8 @@ void TDilgSBC::ApplyTerms() {
     if (!LinkLabel->isHidden()) y += LinkLabel->height() + 10;
     tw::SetButtonCaption(OKBtn, 3, Term(1));
     OKBtn->resize(std::max(100, OKBtn->sizeHint().width() + 16), std::max(30, OKBtn->sizeHint().height()));
-    const int w = std::max({Label1->width(), Label2->width(), LinkLabel->isHidden() ? 0 : LinkLabel->width(), 300}) + 2 * Margin;
+    const int w =
+        std::max({Label1->width(), Label2->width(), LinkLabel->isHidden() ? 0 : LinkLabel->width(), 300}) + 2 * Margin;
     OKBtn->move((w - OKBtn->width()) / 2, y + 8);
     setFixedSize(w, OKBtn->y() + OKBtn->height() + Margin);
 }

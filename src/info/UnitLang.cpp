@@ -19,9 +19,13 @@
 namespace {
 // Each language under its English name and, beside it, its own.
 constexpr int Languages[7] = {0, 1, 2, 3, 4, 5, tw::LanguageUserDefined};
-const char* const LanguageNames[7] = {
-    "English",          "Japanese (日本語)",         "French (Français)", "Simplified Chinese (简体中文)",
-    "Traditional Chinese (繁體中文)", "Spanish (Español)", "User Defined Language"};
+const char* const LanguageNames[7] = {"English",
+                                      "Japanese (日本語)",
+                                      "French (Français)",
+                                      "Simplified Chinese (简体中文)",
+                                      "Traditional Chinese (繁體中文)",
+                                      "Spanish (Español)",
+                                      "User Defined Language"};
 
 // A row of texts of a notation, trimmed and joined by spaces.
 template <std::size_t N>

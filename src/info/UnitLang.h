@@ -18,8 +18,8 @@ public:
     explicit TDilgLang(QWidget* parent = nullptr);
 
     QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;  // "Languages"
-    QWidget* TabSheet2 = nullptr;  // "Regional Notation"
+    QWidget* TabSheet1 = nullptr;        // "Languages"
+    QWidget* TabSheet2 = nullptr;        // "Regional Notation"
     QRadioButton* LangRadioBtn[7] = {};  // languages 0..5, then 30 (user-defined)
     QLabel* LabelRN = nullptr;           // the name of the notation chosen
     QLabel* LabelAttn = nullptr;

@@ -21,9 +21,7 @@ namespace tw {
 
 std::string VersionLine() { return Term(251) + "  " + ProgramVersion; }
 
-std::string ProductLine(int language) {
-    return language == 2 ? "Lumen Quillon / Quillon Duo" : "Lumen Quillon";
-}
+std::string ProductLine(int language) { return language == 2 ? "Lumen Quillon / Quillon Duo" : "Lumen Quillon"; }
 
 QString WebAddress(int language) {
     IniFile ini(SettingsPath());

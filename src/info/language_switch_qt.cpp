@@ -1,7 +1,7 @@
 #include "info/language_switch_qt.h"
 
-#include "flow/pictures_qt.h"
 #include "flow/game_flow.h"
+#include "flow/pictures_qt.h"
 #include "model/captions_qt.h"
 #include "model/game.h"
 #include "model/notation.h"

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "model/captions_qt.h"
-#include <functional>
 
 namespace tw {
 struct ScoreBoxView;

@@ -48,8 +48,7 @@ TEST(LanguageFiles, TheTermsOfTheCodeAreFound) {
     EXPECT_TRUE(code.Unresolved.empty()) << "Term() arguments naming no known number:\n" << unresolved;
     // Every way the code names a term: a literal, a loop, a table, a parameter, an enumerator,
     // a member, a variable set by a condition.
-    for (int n : {1, 53, 279, 805, 110, 801, 160, 45, 72, 180, 664, 662})
-        EXPECT_TRUE(code.Numbers.count(n)) << n;
+    for (int n : {1, 53, 279, 805, 110, 801, 160, 45, 72, 180, 664, 662}) EXPECT_TRUE(code.Numbers.count(n)) << n;
 }
 
 class LanguageFile : public ::testing::TestWithParam<int> {};
@@ -88,8 +87,8 @@ TEST_P(Translation, NoTermIsLeftInEnglish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Translation,
-                         ::testing::Values(TranslationCase{1, {1}},             // OK
-                                           TranslationCase{2, {1, 11, 416}},    // OK, Information, Total
+                         ::testing::Values(TranslationCase{1, {1}},           // OK
+                                           TranslationCase{2, {1, 11, 416}},  // OK, Information, Total
                                            TranslationCase{3, {}}, TranslationCase{4, {}},
                                            TranslationCase{5, {5, 10, 416}}),  // No, Error, Total
                          [](const auto& info) { return LanguageSuffix(info.param.Language).substr(1); });
@@ -110,8 +109,10 @@ TEST(LanguageFiles, TheUserDefinedLanguageIsEnglishUnderAHeader) {
 
 namespace {
 // Characters written one way in simplified and another in traditional Chinese, pair by pair.
-const std::u32string SimplifiedOnly = U"这张时设选开关间为发点号门赢数键显记录页帮说确认误错储载从读写继续练习队赛庄条满贯级对档图种样机电脑线约无将";
-const std::u32string TraditionalOnly = U"這張時設選開關間為發點號門贏數鍵顯記錄頁幫說確認誤錯儲載從讀寫繼續練習隊賽莊條滿貫級對檔圖種樣機電腦線約無將";
+const std::u32string SimplifiedOnly =
+    U"这张时设选开关间为发点号门赢数键显记录页帮说确认误错储载从读写继续练习队赛庄条满贯级对档图种样机电脑线约无将";
+const std::u32string TraditionalOnly =
+    U"這張時設選開關間為發點號門贏數鍵顯記錄頁幫說確認誤錯儲載從讀寫繼續練習隊賽莊條滿貫級對檔圖種樣機電腦線約無將";
 
 std::u32string Utf32(const std::string& s) {
     std::u32string out;
@@ -138,7 +139,8 @@ std::string ForeignCharacters(const std::string& text, const std::u32string& for
 TEST(LanguageFiles, SimplifiedAndTraditionalChineseKeepToTheirScript) {
     ASSERT_EQ(SimplifiedOnly.size(), TraditionalOnly.size());
     for (const auto& [suffix, foreign] : {std::pair{"_sc", TraditionalOnly}, std::pair{"_tc", SimplifiedOnly}}) {
-        for (const std::string& name : {"terms" + std::string(suffix) + ".TXT", "help" + std::string(suffix) + ".htm"}) {
+        for (const std::string& name :
+             {"terms" + std::string(suffix) + ".TXT", "help" + std::string(suffix) + ".htm"}) {
             const std::string text = twtest::ReadFileBytes(Bin + name);
             ASSERT_FALSE(text.empty()) << name;
             EXPECT_EQ(ForeignCharacters(text, foreign), "") << name;
@@ -153,7 +155,8 @@ TEST(HelpPages, EveryLanguageHasItsPageWithTheFourAnchorsAndTheExampleFile) {
         const std::string page = twtest::ReadFileBytes(Bin + name);
         ASSERT_FALSE(page.empty()) << name;
         for (const char* anchor : {"Tarnwick", "TeamMatch", "HandFile", "Quillon"})
-            EXPECT_NE(page.find("<a name=\"" + std::string(anchor) + "\">"), std::string::npos) << name << " #" << anchor;
+            EXPECT_NE(page.find("<a name=\"" + std::string(anchor) + "\">"), std::string::npos)
+                << name << " #" << anchor;
 
         // The example file of the page is one the program reads.
         std::smatch m;

@@ -72,9 +72,8 @@ std::string LanguageTree(const TempDir& dir, int language, int symbolNo) {
         if (name.rfind("terms_", 0) == 0 || name.rfind("help_", 0) == 0)
             fs::copy_file(entry.path(), bin + name, fs::copy_options::overwrite_existing);
     }
-    dir.Write("bin/TW.INI", "[Tarnwick]\r\nLanguage=" + std::to_string(language) +
-                                "\r\nSymbolNo=" + std::to_string(symbolNo) +
-                                "\r\nShowInfo=0\r\nShowHCPMode=1\r\nPlayLevel=1\r\n");
+    dir.Write("bin/TW.INI", "[Tarnwick]\r\nLanguage=" + std::to_string(language) + "\r\nSymbolNo=" +
+                                std::to_string(symbolNo) + "\r\nShowInfo=0\r\nShowHCPMode=1\r\nPlayLevel=1\r\n");
     return bin;
 }
 
@@ -211,9 +210,8 @@ TEST_P(EveryLanguage, EveryWindowFitsItsTexts) {
     f.DilgLang->FormShow();
     TDilgOinf welcome;
     ASSERT_TRUE(welcome.LoadTexts());
-    QWidget* windows[] = {f.DilgTarg, f.DilgCont, f.DilgSbrd, f.DilgDcls, f.DilgVpla, f.FormSc,  f.DilgPmod,
-                          f.DilgSeat, f.DilgLevl, f.DilgSign, f.DilgHowP, f.DilgLang, f.DilgAbou, f.DilgSBC,
-                          f.FormHtml, &welcome};
+    QWidget* windows[] = {f.DilgTarg, f.DilgCont, f.DilgSbrd, f.DilgDcls, f.DilgVpla, f.FormSc,  f.DilgPmod, f.DilgSeat,
+                          f.DilgLevl, f.DilgSign, f.DilgHowP, f.DilgLang, f.DilgAbou, f.DilgSBC, f.FormHtml, &welcome};
     for (QWidget* w : windows)
         for (const std::string& c : ClippedTexts(w)) clipped.push_back(c);
     f.DilgLang->PageControl1->setCurrentIndex(1);
@@ -383,7 +381,8 @@ std::map<QObject*, QString> VisibleTexts(QWidget* window) {
     // The menus' commands; not those of the dialogs the window owns.
     for (QAction* a : window->findChildren<QAction*>()) {
         bool ofADialog = false;
-        for (QObject* o = a->parent(); o && o != window; o = o->parent()) ofADialog |= qobject_cast<QDialog*>(o) != nullptr;
+        for (QObject* o = a->parent(); o && o != window; o = o->parent())
+            ofADialog |= qobject_cast<QDialog*>(o) != nullptr;
         if (!ofADialog && !a->text().isEmpty()) texts[a] = a->text();
     }
     texts[window] = window->windowTitle();
@@ -435,7 +434,8 @@ TEST(LanguageSwitch, DuringADealEveryTextChangesAndTheDealStays) {
     EXPECT_EQ(unchanged, "");
     EXPECT_EQ(f.NewSessionCmd->title().toStdString(), Term(110));
     EXPECT_EQ(f.StatusBar0->text().toStdString(), Term(181));
-    EXPECT_EQ(f.BoardNoLabel->text().toStdString(), Term(186) + " " + std::to_string(Game.Records.BoardNo[Game.DealPosition - 1]));
+    EXPECT_EQ(f.BoardNoLabel->text().toStdString(),
+              Term(186) + " " + std::to_string(Game.Records.BoardNo[Game.DealPosition - 1]));
     EXPECT_EQ(f.DeclarerLabel->text().toStdString(), Term(170) + ": " + SeatNameTrimmed(8, Game.Declarer));
     EXPECT_EQ(f.DilgTarg->windowTitle().toStdString(), Term(803));
     EXPECT_EQ(QFontInfo(f.TricksTitle->font()).family(), "WenQuanYi Micro Hei");

@@ -86,7 +86,8 @@ public:
             return Values(expr.substr(q + 1, colon - q - 1), file, pos, out, depth + 1) &&
                    Values(expr.substr(colon + 1), file, pos, out, depth + 1);
         }
-        if (expr.front() == '(' && expr.back() == ')') return Values(expr.substr(1, expr.size() - 2), file, pos, out, depth + 1);
+        if (expr.front() == '(' && expr.back() == ')')
+            return Values(expr.substr(1, expr.size() - 2), file, pos, out, depth + 1);
         // a + b
         if (const auto plus = expr.rfind('+'); plus != std::string::npos) {
             std::set<int> left, right;
@@ -103,7 +104,8 @@ public:
             std::smatch found;
             std::string before = file.Text.substr(0, pos);
             bool any = false;
-            for (auto it = std::sregex_iterator(before.begin(), before.end(), init); it != std::sregex_iterator(); ++it) {
+            for (auto it = std::sregex_iterator(before.begin(), before.end(), init); it != std::sregex_iterator();
+                 ++it) {
                 out.clear();
                 for (int n : Literals((*it)[1].str())) out.insert(n);
                 any = true;
@@ -135,7 +137,8 @@ private:
         const std::regex assigned("\\b" + name + R"(\s*=\s*([^;={][^;]*);)");
         std::string rhs;
         std::size_t rhsPos = 0;
-        for (auto it = std::sregex_iterator(before.begin(), before.end(), assigned); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(before.begin(), before.end(), assigned); it != std::sregex_iterator();
+             ++it) {
             rhs = (*it)[1].str();
             rhsPos = from + static_cast<std::size_t>(it->position());
         }
@@ -152,7 +155,8 @@ private:
                                      R"(\b[^()]*\)\s*(?:->[^{]*)?\{)");
         std::string function, earlier;
         std::size_t declaredAt = 0;
-        for (auto it = std::sregex_iterator(before.begin(), before.end(), declaration); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(before.begin(), before.end(), declaration); it != std::sregex_iterator();
+             ++it) {
             function = (*it)[1].str();
             earlier = (*it)[2].str();  // the parameters before this one
             declaredAt = static_cast<std::size_t>(it->position());
@@ -161,7 +165,8 @@ private:
         const std::size_t index = Arguments(earlier + "x").size() - 1;
         bool any = false;
         const std::regex call("\\b" + function + R"(\s*\()");
-        for (auto it = std::sregex_iterator(file.Text.begin(), file.Text.end(), call); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(file.Text.begin(), file.Text.end(), call); it != std::sregex_iterator();
+             ++it) {
             const std::size_t open = static_cast<std::size_t>(it->position() + it->length() - 1);
             if (static_cast<std::size_t>(it->position()) == declaredAt) continue;
             const std::vector<std::string> args = Arguments(Balanced(file.Text, open));
@@ -178,7 +183,8 @@ private:
             const std::regex defined("\\b" + name + R"(\s*(?:=|\{)\s*(\d+)\b)");
             for (const SourceFile& f : files_)
                 if (f.Text.find(name) != std::string::npos)
-                    for (auto it = std::sregex_iterator(f.Text.begin(), f.Text.end(), defined); it != std::sregex_iterator(); ++it)
+                    for (auto it = std::sregex_iterator(f.Text.begin(), f.Text.end(), defined);
+                         it != std::sregex_iterator(); ++it)
                         values.insert(std::stoi((*it)[1].str()));
             cached = constants_.emplace(name, values).first;
         }
@@ -220,8 +226,7 @@ CollectedTerms CollectTermNumbers(const std::string& sourceFolder) {
         std::stringstream text;
         text << in.rdbuf();
         // Comments say which terms they mean in words; only the code counts.
-        const std::string code =
-            std::regex_replace(text.str(), std::regex(R"(//[^\n]*)"), std::string(""));
+        const std::string code = std::regex_replace(text.str(), std::regex(R"(//[^\n]*)"), std::string(""));
         files.push_back({entry.path().lexically_relative(sourceFolder).string(), code});
     }
 
