@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <vector>
 
+#include "model/captions_qt.h"
+
 class QAction;
 class QFileDialog;
 class QMenu;
@@ -15,11 +17,14 @@ class QPushButton;
 class QStatusBar;
 class QTimer;
 class TDilgCnd1;
+class TDilgAbou;
 class TDilgCont;
 class TDilgDcls;
 class TDilgHowP;
+class TDilgLang;
 class TDilgLevl;
 class TDilgPmod;
+class TDilgSBC;
 class TDilgSbrd;
 class TDilgSeat;
 class TDilgSign;
@@ -27,6 +32,7 @@ class TDilgSvHn;
 class TDilgTarg;
 class TDilgVpla;
 class TFormAnim;
+class TFormHtml;
 class TFormSc;
 class TFormScP1;
 class TFormScP2;
@@ -60,7 +66,7 @@ private:
     QColor brush_, pen_;
 };
 
-class TFormMain : public QMainWindow {
+class TFormMain : public QMainWindow, public tw::TermsUser {
     Q_OBJECT
 public:
     // tableSize: 2 large, 1 middle.
@@ -106,6 +112,7 @@ public:
     QAction* ChangeSeatCmd = nullptr;
     QAction* LevelCmd = nullptr;
     QAction* SignalsCmd = nullptr;
+    QAction* LanguageCmd = nullptr;
     QAction* SaveOptionSettingCmd = nullptr;
 
     QMenu* HelpCmd = nullptr;
@@ -180,6 +187,10 @@ public:
     TDilgLevl* DilgLevl = nullptr;
     TDilgSign* DilgSign = nullptr;
     TDilgHowP* DilgHowP = nullptr;
+    TDilgLang* DilgLang = nullptr;
+    TFormHtml* FormHtml = nullptr;
+    TDilgAbou* DilgAbou = nullptr;
+    TDilgSBC* DilgSBC = nullptr;
     QFileDialog* OpenHandDialog = nullptr;  // "Load Hand From File..."
     TDilgCnd1* DilgCnd1 = nullptr;          // "Restricted Deal..."
     TFormAnim* FormAnim = nullptr;          // the closed room's play
@@ -188,6 +199,9 @@ public:
 
     // Draws the state of the game flow: table, panels, buttons, menus, status bar, timer.
     void Render();
+    // Every caption, menu text, label and status text again from the terms in use (after the
+    // language changed); the deal on the table stays as it is.
+    void ApplyTerms() override;
     // Where the claim question goes on the screen (it depends on the table size).
     QPoint ClaimQuestionPos() const;
 
@@ -216,6 +230,12 @@ public slots:
     void SignalsCmdClick();
     void SaveOptionSettingCmdClick();
     void HowtoPlayCardCmdClick();
+    void LanguageCmdClick();
+    void WhatisTarnwickCmdClick();
+    void WhatisTeamMatchCmdClick();
+    void HandFileFormatCmdClick();
+    void ContractBridgeSoftwareCmdClick();
+    void AboutCmdClick();
     void NextBoardCmdClick();
     void SelectBoardCmdClick();
     void CancelandExposeCmdClick();
@@ -234,6 +254,8 @@ protected:
 private:
     void CreateMenu();
     void CreateStatusBar();
+    void FitStatusPanes();
+    void FitDummyMark();
     void CreateTable();
     void CreatePanels();
     void BindMenus();
