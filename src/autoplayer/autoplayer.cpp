@@ -148,7 +148,7 @@ AutoParameters ParseAutoParameters(const std::vector<std::string>& args, AutoSta
     int values[3];
     for (int i = 0; i < 3; ++i)
         if (!ParseSmallInt(args[i], values[i])) return AutoParameters::Invalid;
-    v.Level = std::clamp(values[0], 1, 3);
+    v.Level = std::clamp(values[0], 1, 4);
     v.TenSpelling = values[1];
     v.LeadFromAK = values[2];
     return AutoParameters::Ok;
@@ -205,7 +205,7 @@ void AutoStartUp(const std::vector<std::string>& args) {
         a.Status = AutoFileFailed;
     } else {
         if (parameters == AutoParameters::None) {
-            a.Start.Level = std::clamp(ini.ReadInteger(SettingsSection, "PlayLevel", 2), 1, 3);
+            a.Start.Level = std::clamp(ini.ReadInteger(SettingsSection, "PlayLevel", 2), 1, 4);
             a.Start.TenSpelling = ini.ReadInteger(SettingsSection, "T-10", 1);
             a.Start.LeadFromAK = ini.ReadInteger(SettingsSection, "LeadFromAK", 0);
         }

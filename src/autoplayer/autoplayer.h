@@ -20,7 +20,7 @@ enum AutoStartStatus : int { AutoReady = 0, AutoFileFailed = 1, AutoFirstResultF
 
 // The values the run starts with (command line, else TW.INI, else these defaults).
 struct AutoStartValues {
-    int Level = 2;        // 1..3
+    int Level = 2;        // 1..4
     int TenSpelling = 1;  // 1 writes the ten "T", anything else "10"
     int LeadFromAK = 0;
     int SymbolNo = 0;   // the notation of the hand records

@@ -44,7 +44,7 @@ void ReadSettings(Options& o) {
     if (o.PlayerMode == ModeMulti && !anySeat) o.PlayerMode = ModeNone;
     o.HandDisplayMode = ReadRanged(ini, "HandDisplayMode", 0, 0, 1);
     o.ShowHCPMode = ReadRanged(ini, "ShowHCPMode", 0, 0, 1);
-    o.PlayLevel = ReadRanged(ini, "PlayLevel", 2, 1, 3);
+    o.PlayLevel = ReadRanged(ini, "PlayLevel", 2, 1, 4);
     o.T10 = ini.ReadInteger(SettingsSection, "T-10", 1);
     o.CardFaceType = ini.ReadString(SettingsSection, "CardFaceType", "");
     // Inserted into picture file names: a path component would point elsewhere.

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "engine/engine_state.h"
 #include "flow/UnitLevl.h"
 #include "flow/UnitMain.h"
 #include "flow/UnitSign.h"
@@ -140,15 +141,17 @@ TEST_F(DialogTest, SeatLevelAndSignalsDialogs) {
     TDilgLevl& level = *f->DilgLevl;
     EXPECT_EQ(level.windowTitle().toStdString(), Term(590));
     EXPECT_EQ(level.LevelButton[2]->text().toStdString(), Term(597));
+    EXPECT_EQ(level.LevelButton[3]->text().toStdString(), Term(598));
     WhenModal([](QWidget* w) {
         auto* l = static_cast<TDilgLevl*>(w);
         EXPECT_TRUE(l->LevelButton[0]->isChecked());  // level 1 from the settings
-        l->LevelButton[2]->setChecked(true);
+        l->LevelButton[3]->setChecked(true);
         l->OKBtn->click();
     });
     f->LevelCmd->trigger();
-    EXPECT_EQ(Opt.PlayLevel, 3);
-    EXPECT_EQ(f->StatusBar2->text().toStdString(), Term(184) + "3");
+    EXPECT_EQ(Opt.PlayLevel, 4);
+    EXPECT_EQ(Engine.Level.Level, 4);
+    EXPECT_EQ(f->StatusBar2->text().toStdString(), Term(184) + "4");
 
     TDilgSign& sign = *f->DilgSign;
     Opt.TrustSignals = 0;

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{"YourSeat=-1", &Options::YourSeat, 1},
                       SettingCase{"PlayLevel=0", &Options::PlayLevel, 2},
                       SettingCase{"PlayLevel=3", &Options::PlayLevel, 3},
+                      SettingCase{"PlayLevel=4", &Options::PlayLevel, 4},
+                      SettingCase{"PlayLevel=5", &Options::PlayLevel, 2},
                       SettingCase{"PlayLevel=abc", &Options::PlayLevel, 2},
                       SettingCase{"SymbolNo=6", &Options::SymbolNo, 6},
                       SettingCase{"SymbolNo=11", &Options::SymbolNo, 10},
