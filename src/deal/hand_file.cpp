@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "deal/deal_file.h"
 #include "deal/dealer.h"
 #include "model/cards.h"
 #include "model/terms.h"
@@ -193,27 +194,31 @@ HandFileStatus ReadHandFile(const std::string& fileName, int* dealNumbers, HandF
         return parsed.Status;
     }
 
-    const int count = parsed.Count;
+    StoreReadDeals(parsed.Deals, parsed.Count, dealNumbers, destination);
+    return HandFileOk;
+}
+
+void StoreReadDeals(HandFileDeal* deals, int count, int* dealNumbers, HandFileDestination destination) {
+    count = std::clamp(count, 0, MaxDeals);
     for (int i = 0; i < count; ++i) {
-        HandFileDeal& d = parsed.Deals[i];
+        HandFileDeal& d = deals[i];
         d.Dealer = static_cast<std::uint8_t>(StoredDealer(d.Dealer, d.Number));
     }
     if (destination == HandFileDestination::Session) {
         for (int i = 0; i < MaxDeals; ++i) {
             for (int s = 0; s < 4; ++s)
-                for (int u = 0; u < 4; ++u) SessionDeals.Hands[i][s][u] = i < count ? parsed.Deals[i].Masks[s][u] : 0;
-            SessionDeals.Dealer[i] = i < count ? parsed.Deals[i].Dealer : std::uint8_t{North};
-            SessionDeals.Vulnerability[i] = VulNone;
+                for (int u = 0; u < 4; ++u) SessionDeals.Hands[i][s][u] = i < count ? deals[i].Masks[s][u] : 0;
+            SessionDeals.Dealer[i] = i < count ? deals[i].Dealer : std::uint8_t{North};
+            SessionDeals.Vulnerability[i] = static_cast<std::uint8_t>(i < count ? deals[i].Vulnerability & 3 : VulNone);
         }
         SessionDeals.NumberOfDeals = static_cast<std::uint8_t>(count);
         Game.NumberOfDeals = count;
     } else {
-        for (int i = 0; i < count; ++i) AppendBuffer.Deals[i] = parsed.Deals[i];
+        for (int i = 0; i < count; ++i) AppendBuffer.Deals[i] = deals[i];
         AppendBuffer.Count = count;
     }
     if (dealNumbers)
-        for (int i = 0; i < MaxDeals; ++i) dealNumbers[i] = i < count ? parsed.Deals[i].Number : 0;
-    return HandFileOk;
+        for (int i = 0; i < MaxDeals; ++i) dealNumbers[i] = i < count ? deals[i].Number : 0;
 }
 
 std::string HandFileText(const HandFileDeal* deals, int count, bool renumber, bool tenAsT) {
@@ -244,34 +249,7 @@ std::string HandFileText(const HandFileDeal* deals, int count, bool renumber, bo
 
 HandFileStatus WriteHandFile(const std::string& fileName, const int* selected, const int* sessionNumbers,
                              bool renumber, int startPosition) {
-    // Step 1. The buffered deals, then the selected session deals.
-    AppendBuffer.Count = std::clamp(startPosition, 0, MaxDeals);
-    const int sessionCount = std::min<int>(SessionDeals.NumberOfDeals, MaxDeals);
-    for (int i = 0; i < sessionCount; ++i) {
-        if (!selected || !selected[i]) continue;
-        if (AppendBuffer.Count == MaxDeals) {
-            ShowError(Term(HandFileTooManyDeals));
-            return HandFileTooManyDeals;
-        }
-        HandFileDeal& d = AppendBuffer.Deals[AppendBuffer.Count++];
-        d.Number = sessionNumbers ? sessionNumbers[i] : i + 1;
-        d.Dealer = SessionDeals.Dealer[i];
-        for (int s = 0; s < 4; ++s)
-            for (int u = 0; u < 4; ++u) d.Masks[s][u] = SessionDeals.Hands[i][s][u];
-    }
-    if (AppendBuffer.Count == 0) return HandFileOk;
-
-    // Step 2. Rewrite the file with every buffered deal.
-    const std::string text = HandFileText(AppendBuffer.Deals, AppendBuffer.Count, renumber, Opt.T10 != 2);
-    const bool wasBusy = Game.BusyFlag;
-    Game.BusyFlag = true;
-    PauseWithMessages(50);
-    Game.BusyFlag = wasBusy;
-    if (!WriteFileReplacing(fileName, text)) {
-        ShowError(Term(HandFileCannotOpen) + "\n" + fileName);
-        return HandFileCannotOpen;
-    }
-    return HandFileOk;
+    return WriteDealFile(fileName, DealFileFormat::Hand, selected, sessionNumbers, renumber, startPosition);
 }
 
 }  // namespace tw
