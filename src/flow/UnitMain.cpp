@@ -30,6 +30,7 @@
 #include "model/game.h"
 #include "model/settings.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
 
@@ -182,7 +183,7 @@ TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tabl
     OpenHandDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenHandDialog->setFileMode(QFileDialog::ExistingFile);
     OpenHandDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenHandDialog->setDirectory(QString::fromStdString(tw::ParentFolder() + "MyHands/"));
+    OpenHandDialog->setDirectory(QString::fromStdString(tw::HandsFolder()));
 
     BindMenus();
     qApp->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "flow/game_flow.h"
 #include "flow/game_flow_detail.h"
 #include "flow/startup.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 
 namespace tw {
@@ -19,7 +20,7 @@ namespace {
 // "STOP" in AUTOSTOP.FLG tells a running auto player to end.
 void WriteAutoStopFlag() {
     PauseWithMessages(50);
-    std::ofstream out(FindFileNoCase(ProgramFolder(), "AUTOSTOP.FLG"), std::ios::binary | std::ios::trunc);
+    std::ofstream out(FindFileNoCase(UserFolder(), "AUTOSTOP.FLG"), std::ios::binary | std::ios::trunc);
     out << "STOP\r\n";
 }
 
@@ -55,7 +56,7 @@ void SetInitialState(int tableSize) {
     RefreshStatusBar();
     RelabelTable();
     std::error_code ec;
-    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(ProgramFolder(), "LASTSESS.2LG"), ec);
+    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(UserFolder(), "LASTSESS.2LG"), ec);
     V().SessionStartLabel = true;
     UpdateMenus();
 }

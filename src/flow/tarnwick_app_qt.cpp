@@ -1,6 +1,7 @@
 #include "flow/tarnwick_app_qt.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 
@@ -15,6 +16,7 @@
 #include "info/UnitOinf.h"
 #include "model/game.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/platform_qt.h"
 
@@ -64,6 +66,8 @@ TarnwickRun RunTarnwick(const std::string& programFolder, Ui* ui, bool runLoop) 
     if (!forms) forms = new FormsUi(&CurrentUi());
     forms->Main = nullptr;
     SetUi(ui ? ui : forms);
+    SetProgramFolder(programFolder);
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(DataFolder() + "tarnwick.png")));
 
     if (!StartProgram(programFolder)) {
         run.ExitCode = 1;
@@ -80,7 +84,7 @@ TarnwickRun RunTarnwick(const std::string& programFolder, Ui* ui, bool runLoop) 
     }
 
     // The pictures are part of the program: without them there is no table to show.
-    const std::string missing = LoadTablePictures(Pictures(), ParentFolder() + "card/", size);
+    const std::string missing = LoadTablePictures(Pictures(), CardFolder(), size);
     if (!missing.empty()) {
         ShowBox(BoxKind::Error, Term(32) + "\n" + missing);
         run.ExitCode = 1;
