@@ -1,9 +1,6 @@
 // PBN files come from other programs: any bytes must read or fail cleanly, and whatever reads
 // must write back to text that reads to the same deals.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -11,26 +8,12 @@
 
 #include "deal/deal_file.h"
 #include "deal/pbn_file.h"
-#include "platform/ui.h"
-
-namespace {
-struct SilentUi : tw::Ui {
-    tw::BoxResult MessageBox(const std::string&, const std::string&, tw::BoxKind, tw::BoxButtons) override {
-        return tw::BoxResult::Ok;
-    }
-};
-}  // namespace
+#include "file_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static SilentUi ui;
-    tw::SetUi(&ui);
+    twfuzz::SilenceBoxes();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    static const std::string path = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/tw-fuzz-pbn-" +
-                                    std::to_string(getpid()) + ".pbn";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    const std::string& path = twfuzz::InputFile("pbn", ".pbn", data, size);
     int numbers[tw::MaxDeals];
     tw::ReadDealFile(path, numbers,
                      size % 2 == 0 ? tw::HandFileDestination::Session : tw::HandFileDestination::AppendBuffer);

@@ -43,10 +43,11 @@ DealFileFormat DealFileFormatOfFile(const std::string& fileName) {
     return DealFileFormatOf(fileName, head);
 }
 
-int ReadDealFile(const std::string& fileName, int* dealNumbers, HandFileDestination destination) {
-    if (DealFileFormatOfFile(fileName) == DealFileFormat::Hand) return ReadHandFile(fileName, dealNumbers, destination);
-
-    static PbnParse parsed;  // 32 deals: kept off the stack
+namespace {
+// Opens, parses and stores the deals, or shows the error box. Returns 0 or the error's term.
+template <class Parse>
+int ReadParsed(const std::string& fileName, Parse& parsed, void (*parse)(std::istream&, Parse&),
+               std::string (*errorText)(const Parse&), int* dealNumbers, HandFileDestination destination) {
     {
         std::error_code ec;
         std::ifstream in;
@@ -55,18 +56,33 @@ int ReadDealFile(const std::string& fileName, int* dealNumbers, HandFileDestinat
             ShowError(Term(HandFileCannotOpen));
             return HandFileCannotOpen;
         }
-        ParsePbn(in, parsed);
+        parse(in, parsed);
         if (in.bad()) {
             ShowError(Term(HandFileCannotOpen));
             return HandFileCannotOpen;
         }
     }
     if (parsed.Status != HandFileOk) {
-        ShowError(PbnErrorText(parsed));
+        ShowError(errorText(parsed));
         return parsed.Status;
     }
     StoreReadDeals(parsed.Deals, parsed.Count, dealNumbers, destination);
     return HandFileOk;
+}
+}  // namespace
+
+int ReadDealFileAs(const std::string& fileName, DealFileFormat format, int* dealNumbers,
+                   HandFileDestination destination) {
+    // 32 deals each: kept off the stack.
+    static HandFileParse hand;
+    static PbnParse pbn;
+    if (format == DealFileFormat::Hand)
+        return ReadParsed(fileName, hand, &ParseHandFile, &HandFileErrorText, dealNumbers, destination);
+    return ReadParsed(fileName, pbn, &ParsePbn, &PbnErrorText, dealNumbers, destination);
+}
+
+int ReadDealFile(const std::string& fileName, int* dealNumbers, HandFileDestination destination) {
+    return ReadDealFileAs(fileName, DealFileFormatOfFile(fileName), dealNumbers, destination);
 }
 
 HandFileStatus WriteDealFile(const std::string& fileName, DealFileFormat format, const int* selected,

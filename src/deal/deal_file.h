@@ -23,6 +23,10 @@ DealFileFormat DealFileFormatOfFile(const std::string& fileName);
 // Returns 0 or the term number of the error.
 int ReadDealFile(const std::string& fileName, int* dealNumbers, HandFileDestination destination);
 
+// The same in a given format (ReadHandFile is the hand-file case).
+int ReadDealFileAs(const std::string& fileName, DealFileFormat format, int* dealNumbers,
+                   HandFileDestination destination);
+
 // WriteHandFile in either format.
 HandFileStatus WriteDealFile(const std::string& fileName, DealFileFormat format, const int* selected,
                              const int* sessionNumbers, bool renumber, int startPosition);

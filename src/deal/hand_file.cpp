@@ -1,16 +1,12 @@
 #include "deal/hand_file.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "deal/deal_file.h"
 #include "deal/dealer.h"
 #include "model/cards.h"
 #include "model/terms.h"
 #include "model/text_lines.h"
-#include "platform/platform.h"
-#include "platform/ui.h"
 
 namespace tw {
 
@@ -74,8 +70,6 @@ void Fail(HandFileParse& r, HandFileStatus status, const Text* line) {
     r.Status = status;
     r.Line = line ? EncodeColumns(*line) : std::string();
 }
-
-void ShowError(const std::string& text) { ShowBox(BoxKind::Error, text); }
 
 }  // namespace
 
@@ -174,28 +168,7 @@ std::string HandFileErrorText(const HandFileParse& r) {
 }
 
 HandFileStatus ReadHandFile(const std::string& fileName, int* dealNumbers, HandFileDestination destination) {
-    static HandFileParse parsed;  // 32 deals: kept off the stack
-    {
-        std::error_code ec;
-        std::ifstream in;
-        if (!std::filesystem::is_directory(fileName, ec)) in.open(fileName, std::ios::binary);
-        if (!in.is_open()) {
-            ShowError(Term(HandFileCannotOpen));
-            return HandFileCannotOpen;
-        }
-        ParseHandFile(in, parsed);
-        if (in.bad()) {
-            ShowError(Term(HandFileCannotOpen));
-            return HandFileCannotOpen;
-        }
-    }
-    if (parsed.Status != HandFileOk) {
-        ShowError(HandFileErrorText(parsed));
-        return parsed.Status;
-    }
-
-    StoreReadDeals(parsed.Deals, parsed.Count, dealNumbers, destination);
-    return HandFileOk;
+    return static_cast<HandFileStatus>(ReadDealFileAs(fileName, DealFileFormat::Hand, dealNumbers, destination));
 }
 
 void StoreReadDeals(HandFileDeal* deals, int count, int* dealNumbers, HandFileDestination destination) {

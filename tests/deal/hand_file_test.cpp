@@ -61,16 +61,8 @@ std::string Join(const std::vector<std::string>& lines) {
 
 std::string Padded80(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
 
-class HandFiles : public ::testing::Test {
+class HandFiles : public dealtest::FileTest {
 protected:
-    void SetUp() override {
-        std::string message;
-        ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms_en.TXT", "_en", message), TermsOk);
-        SetUi(&ui);
-        Opt.T10 = 1;
-    }
-    void TearDown() override { SetUi(nullptr); }
-
     // A session of n seeded deals with deal numbers `numbers`.
     void DealSession(int n, std::int32_t seed) {
         CurrentRestrictions = DefaultRestrictions();
@@ -84,9 +76,6 @@ protected:
         SessionDeals.Dealer[0] = North;
         SessionDeals.NumberOfDeals = 1;
     }
-
-    RecordingUi ui;
-    TempDir dir;
 };
 
 }  // namespace

@@ -9,14 +9,8 @@
 #include "deal/dealer.h"
 #include "deal_helpers.h"
 #include "model/game.h"
-#include "model/terms.h"
-#include "platform/ui.h"
-#include "support/recording_ui.h"
-#include "support/temp_dir.h"
 
 using namespace tw;
-using twtest::RecordingUi;
-using twtest::TempDir;
 
 namespace {
 
@@ -37,19 +31,7 @@ std::string HandsOf(const HandFileDeal& d) {
 }
 const std::string ExampleHands = Example[0] + " " + Example[1] + " " + Example[2] + " " + Example[3];
 
-class PbnFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string message;
-        ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms_en.TXT", "_en", message), TermsOk);
-        SetUi(&ui);
-        Opt.T10 = 1;
-    }
-    void TearDown() override { SetUi(nullptr); }
-
-    RecordingUi ui;
-    TempDir dir;
-};
+using PbnFiles = dealtest::FileTest;
 
 }  // namespace
 

@@ -40,7 +40,7 @@ if [ -z "${TW_INSIDE_XVFB:-}" ]; then
         chmod -R a-w "$prefix"
     fi
     chmod 700 "$home/runtime"
-    "${user[@]}" env -u DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+    "${user[@]}" env -u DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
         XDG_RUNTIME_DIR="$home/runtime" TW_PREFIX="$prefix" TW_INSIDE_XVFB=1 \
         xvfb-run -a -s '-screen 0 1280x1024x24' "$0"
     status=$?
@@ -59,23 +59,19 @@ untouched() { [ "$(ls "$prefix/bin")" = "$(printf 'tarnwick\ntwauto')" ] || fail
 cd /
 "$prefix/bin/tarnwick" >/dev/null 2>&1 &
 pid=$!
-welcome=""
-for _ in $(seq 1 120); do
-    welcome=$(xdotool search --onlyvisible --name '^Welcome' 2>/dev/null | head -1)
-    [ -n "$welcome" ] && break
-    kill -0 $pid 2>/dev/null || fail "tarnwick ended at start"
-    sleep 0.5
-done
-[ -n "$welcome" ] || { kill $pid; fail "no English welcome window"; }
+# The first visible window whose title matches, waiting up to a minute while tarnwick runs.
+window() {
+    for _ in $(seq 1 120); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        kill -0 $pid 2>/dev/null || return 1
+        sleep 0.5
+    done
+    return 1
+}
+welcome=$(window '^Welcome') || { kill $pid 2>/dev/null; fail "no English welcome window"; }
 xdotool windowfocus --sync "$welcome" key Return
-main=""
-for _ in $(seq 1 120); do
-    main=$(xdotool search --onlyvisible --name '^Lumen Tarnwick' 2>/dev/null | head -1)
-    [ -n "$main" ] && break
-    kill -0 $pid 2>/dev/null || fail "tarnwick ended after the welcome window (pictures missing?)"
-    sleep 0.5
-done
-[ -n "$main" ] || { kill $pid; fail "no table window"; }
+main=$(window '^Lumen Tarnwick') || { kill $pid 2>/dev/null; fail "no table window (pictures missing?)"; }
 xdotool windowfocus --sync "$main" key alt+n; sleep 0.4; xdotool key x
 for _ in $(seq 1 20); do kill -0 $pid 2>/dev/null || break; sleep 0.5; done
 kill -0 $pid 2>/dev/null && { kill $pid; fail "tarnwick did not close"; }
