@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "deal/Unitsvhn.h"
 #include "flow/UnitCont.h"
 #include "flow/UnitLevl.h"
 #include "flow/UnitSign.h"
@@ -33,6 +34,8 @@
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
+#include "score/Unitscp1.h"
+#include "score/Unitscp2.h"
 
 using tw::Q;
 using tw::Term;
@@ -168,6 +171,10 @@ TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tabl
     connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
 
     FormSc = new TFormSc(this);
+    FormScP1 = new TFormScP1(this);
+    FormScP2 = new TFormScP2(this);
+    DilgSvHn = new TDilgSvHn(this);
+    FormSc->OnScoreSheet = [this] { ScoreSheetCmdClick(); };
     DilgTarg = new TDilgTarg(this);
     DilgCont = new TDilgCont(this);
     DilgSbrd = new TDilgSbrd(this);
@@ -287,6 +294,9 @@ void TFormMain::BindMenus() {
     bind(MenuCmd::SelectBoard, SelectBoardCmd, &TFormMain::SelectBoardCmdClick);
     bind(MenuCmd::CancelandExpose, CancelandExposeCmd, &TFormMain::CancelandExposeCmdClick);
     bind(MenuCmd::LastBoard, LastBoardCmd, &TFormMain::LastBoardCmdClick);
+    bind(MenuCmd::ScoreSheet, ScoreSheetCmd, &TFormMain::ScoreSheetCmdClick);
+    bind(MenuCmd::SaveHands, SaveHandsCmd, &TFormMain::SaveHandsCmdClick);
+    bind(MenuCmd::PrintHands, PrintHandsCmd, &TFormMain::PrintHandsCmdClick);
 }
 
 void TFormMain::CreateTable() {
@@ -628,7 +638,15 @@ void TFormMain::AfterEvent() {
     } else {
         Timer1->stop();
     }
-    if (tw::Flow.ScoreBox.ShowCount != scoreBoxShown_) {
+    // A new session empties the open score sheet; a finished deal goes on it before the score
+    // box shows the deal.
+    const bool dealFinished = tw::Flow.ScoreBox.ShowCount != scoreBoxShown_;
+    if (dealFinished || tw::Flow.SessionCount != sessionShown_) {
+        sessionShown_ = tw::Flow.SessionCount;
+        FormScP1->Refill();
+        FormScP2->Refill();
+    }
+    if (dealFinished) {
         scoreBoxShown_ = tw::Flow.ScoreBox.ShowCount;
         ShowScoreBox();
     }
@@ -787,6 +805,24 @@ void TFormMain::LastBoardCmdClick() {
     ShowScoreBox();
 }
 
+void TFormMain::ScoreSheetCmdClick() {
+    if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
+    if (tw::Flow.TeamMatch)
+        FormScP2->ShowSheet(this);
+    else
+        FormScP1->ShowSheet(this);
+}
+
+void TFormMain::SaveHandsCmdClick() {
+    if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
+    DilgSvHn->Run(TDilgSvHn::Purpose::Save, this);
+}
+
+void TFormMain::PrintHandsCmdClick() {
+    if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
+    DilgSvHn->Run(TDilgSvHn::Purpose::Print, this);
+}
+
 void TFormMain::ExitCmdClick() {
     if (tw::Game.BusyFlag) return;
     close();
@@ -808,6 +844,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     }
     Timer1->stop();
     FormSc->close();
+    FormScP1->close();
+    FormScP2->close();
     DilgVpla->close();
     if (DilgHowP->isVisible()) DilgHowP->accept();
     event->accept();

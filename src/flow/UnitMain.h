@@ -22,9 +22,12 @@ class TDilgPmod;
 class TDilgSbrd;
 class TDilgSeat;
 class TDilgSign;
+class TDilgSvHn;
 class TDilgTarg;
 class TDilgVpla;
 class TFormSc;
+class TFormScP1;
+class TFormScP2;
 
 // A picture that reports clicks (card images, played cards).
 class TImage : public QLabel {
@@ -161,6 +164,9 @@ public:
 
     // The windows the table opens.
     TFormSc* FormSc = nullptr;
+    TFormScP1* FormScP1 = nullptr;  // the practice score sheet
+    TFormScP2* FormScP2 = nullptr;  // the team-match score sheet
+    TDilgSvHn* DilgSvHn = nullptr;  // Save Hands / Print Hands
     TDilgTarg* DilgTarg = nullptr;
     TDilgCont* DilgCont = nullptr;
     TDilgSbrd* DilgSbrd = nullptr;
@@ -209,6 +215,9 @@ public slots:
     void CancelandExposeCmdClick();
     void RebidCmdClick();
     void LastBoardCmdClick();
+    void ScoreSheetCmdClick();
+    void SaveHandsCmdClick();
+    void PrintHandsCmdClick();
     void ExitCmdClick();
 
 protected:
@@ -228,6 +237,7 @@ private:
 
     int tableSize_;
     int scoreBoxShown_ = 0;
+    int sessionShown_ = 0;
     // Menu items that have a handler, by their enabling rule.
     struct Binding {
         int Cmd;

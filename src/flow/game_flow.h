@@ -108,6 +108,7 @@ struct ScoreBoxView {
 struct FlowState {
     int TableSize = 2;  // 2 large, 1 middle
     bool LastDealAvailable = false;
+    int SessionCount = 0;  // grows each time a session is ready (open windows show the new one)
     bool TeamMatch = false;
     bool ContinuationAvailable = false;  // LASTSESS.2LG exists
     bool SeatSwapped = false;

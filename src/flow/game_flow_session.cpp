@@ -78,6 +78,7 @@ void ResetSession() {
 void SessionReady() {
     TableView& v = V();
     Game.GamePhase = PhaseSessionReady;
+    ++Flow.SessionCount;
     Game.Declarer = DeclarerNotDecided;
     Game.Dummy = NoDummy;
     v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;

@@ -131,8 +131,8 @@ struct GameState {
 extern GameState Game;
 extern Options Opt;
 
-// Starts a new session's records: declarers 4, results and scores 0, contracts blank,
-// play records blank.
+// Starts a new session's records: declarers 4 in both rooms, results and scores 0, contracts
+// blank, play records blank.
 void ResetDealRecords(GameState& g);
 
 // A play record with every card cell three spaces and every winner cell two spaces.

@@ -19,4 +19,12 @@ std::string Utf8PadRight(std::string_view s, std::size_t width);
 // The text right-aligned in width code points (never cut).
 std::string Utf8PadLeft(std::string_view s, std::size_t width);
 
+// Texts laid out for the eye (saved score sheets, printed records) count display columns: an East
+// Asian wide or full-width character takes two columns of a fixed-pitch font, any other one.
+int CodePointColumns(char32_t c);
+std::size_t DisplayWidth(std::string_view s);
+// The text cut or padded with blanks to exactly width display columns (a wide character that
+// would cross the edge is left out and its place filled with blanks).
+std::string PadToDisplayWidth(std::string_view s, std::size_t width);
+
 }  // namespace tw

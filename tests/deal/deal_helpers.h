@@ -1,36 +1,14 @@
 // Small helpers shared by the dealer and hand-file tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "deal/dealer.h"
 #include "engine/engine.h"
 #include "model/cards.h"
 #include "model/game.h"
-#include "model/terms.h"
-#include "platform/ui.h"
-#include "support/recording_ui.h"
-#include "support/temp_dir.h"
 
 namespace dealtest {
-
-// Tests of the file readers and writers: English texts, message boxes recorded, a temporary
-// folder, tens written "T".
-class FileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string message;
-        ASSERT_EQ(tw::LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms_en.TXT", "_en", message), tw::TermsOk);
-        tw::SetUi(&ui);
-        tw::Opt.T10 = 1;
-    }
-    void TearDown() override { tw::SetUi(nullptr); }
-
-    twtest::RecordingUi ui;
-    twtest::TempDir dir;
-};
 
 // A seat's hand written "AK5.QJ8.T9763.42" (spades, hearts, diamonds, clubs; "-" for a void).
 inline std::string HandString(const tw::RankMask (&hand)[4]) {
@@ -47,8 +25,8 @@ inline std::string HandString(const tw::RankMask (&hand)[4]) {
 // Deal i of the session store as "N: <north> E: <east> S: <south> W: <west>" with its dealer.
 inline std::string StoredDealText(int i) {
     const auto& d = tw::SessionDeals;
-    return std::string("dealer ") + tw::SeatLetters[d.Dealer[i]] + " N " + HandString(d.Hands[i][tw::North]) + " E " +
-           HandString(d.Hands[i][tw::East]) + " S " + HandString(d.Hands[i][tw::South]) + " W " +
+    return std::string("dealer ") + tw::SeatLetters[d.Dealer[i]] + " N " + HandString(d.Hands[i][tw::North]) +
+           " E " + HandString(d.Hands[i][tw::East]) + " S " + HandString(d.Hands[i][tw::South]) + " W " +
            HandString(d.Hands[i][tw::West]);
 }
 

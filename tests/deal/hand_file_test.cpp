@@ -7,6 +7,7 @@
 #include "deal/dealer.h"
 #include "deal/hand_file.h"
 #include "deal_helpers.h"
+#include "hand_file_fixture.h"
 #include "engine/engine.h"
 #include "model/game.h"
 #include "model/terms.h"
@@ -61,14 +62,8 @@ std::string Join(const std::vector<std::string>& lines) {
 
 std::string Padded80(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
 
-class HandFiles : public dealtest::FileTest {
+class HandFiles : public dealtest::HandFileFixture {
 protected:
-    // A session of n seeded deals with deal numbers `numbers`.
-    void DealSession(int n, std::int32_t seed) {
-        CurrentRestrictions = DefaultRestrictions();
-        SeedParts p = SeedFromNumber(seed);
-        GenerateDeals(n, p.High, p.Low, 1);
-    }
     void ExampleSession() {
         RankMask masks[4][4];
         ASSERT_TRUE(dealtest::MasksFromStrings(ExampleHands, masks));

@@ -8,6 +8,7 @@
 #include "deal/deal_file.h"
 #include "deal/dealer.h"
 #include "deal_helpers.h"
+#include "hand_file_fixture.h"
 #include "model/game.h"
 
 using namespace tw;
@@ -31,7 +32,7 @@ std::string HandsOf(const HandFileDeal& d) {
 }
 const std::string ExampleHands = Example[0] + " " + Example[1] + " " + Example[2] + " " + Example[3];
 
-using PbnFiles = dealtest::FileTest;
+using PbnFiles = dealtest::HandFileFixture;
 
 }  // namespace
 
@@ -49,9 +50,7 @@ TEST_F(PbnFiles, WriterGivesBoardDealerVulnerabilityAndDeal) {
 }
 
 TEST_F(PbnFiles, SessionWrittenAsPbnReadsBackIdentically) {
-    const SeedParts seed = SeedFromNumber(77);
-    CurrentRestrictions = DefaultRestrictions();
-    GenerateDeals(8, seed.High, seed.Low, 1);
+    DealSession(8, 77);
     for (int i = 0; i < 8; ++i) SessionDeals.Vulnerability[i] = static_cast<std::uint8_t>(i % 4);
     const SessionDealStore dealt = SessionDeals;
     int selected[MaxDeals] = {1, 1, 1, 1, 1, 1, 1, 1};
@@ -75,9 +74,7 @@ TEST_F(PbnFiles, SessionWrittenAsPbnReadsBackIdentically) {
 TEST_F(PbnFiles, HandFileConvertedToPbnAndBackIsTheSameFile) {
     for (int t10 : {1, 2}) {
         Opt.T10 = t10;
-        const SeedParts seed = SeedFromNumber(2024);
-        CurrentRestrictions = DefaultRestrictions();
-        GenerateDeals(8, seed.High, seed.Low, 1);
+        DealSession(8, 2024);
         int selected[MaxDeals] = {1, 1, 1, 1, 1, 1, 1, 1};
         int numbers[MaxDeals] = {1, 2, 3, 4, 5, 6, 7, 8};
         ASSERT_EQ(WriteDealFile(dir.path() + "a.hnd", DealFileFormat::Hand, selected, numbers, false, 0), HandFileOk);
