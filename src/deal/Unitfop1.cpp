@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "deal/pbn_file.h"
 #include "deal/save_options.h"
 #include "model/captions_qt.h"
 #include "model/terms.h"
@@ -89,13 +90,16 @@ void TDilgFop1::Prepare(const std::string& lastFile, int mode) {
     lastFile_ = lastFile;
     Choice = tw::SaveNothing;
     FileName.clear();
+    FirstFileType = true;
     // 1.-2. The last file in the memo; the texts and file types of the mode.
     CurrentFile->setPlainText(tw::Q(lastFile));
     const int first = mode == tw::SaveModeText ? 370 : 373;
     tw::SetRadioButtonCaption(NewBtn, 3, tw::Term(first));
     tw::SetRadioButtonCaption(AppendBtn, 3, tw::Term(first + 1));
     tw::SetRadioButtonCaption(CurrentBtn, 3, tw::Term(first + 2));
-    const std::string types = mode == tw::SaveModeText ? tw::Term(55) + "(*.txt)|*.txt" : tw::Term(53) + "(*.hnd)|*.hnd";
+    const std::string types = mode == tw::SaveModeText
+                                  ? tw::Term(55) + "(*.txt)|*.txt"
+                                  : tw::Term(53) + "(*.hnd)|*.hnd|" + tw::Term(tw::PbnFilesTerm) + "(*.pbn)|*.pbn";
     SaveDialog1->setNameFilters(NameFilters(types));
     SaveDialog1->setDefaultSuffix(mode == tw::SaveModeText ? "txt" : "hnd");
 
@@ -156,16 +160,18 @@ void TDilgFop1::BitBtn1Click() {
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) return;
     const QString chosen = SaveDialog1->selectedFiles().first();
     const bool firstType = SaveDialog1->nameFilters().indexOf(SaveDialog1->selectedNameFilter()) <= 0;
+    FirstFileType = firstType;
     SaveFolder() = QFileInfo(chosen).absolutePath();
     Choice = fresh ? tw::SaveNew : tw::SaveAppend;
     FileName = tw::WithDefaultExtension(chosen.toStdString(), mode_, firstType);
     accept();
 }
 
-int SaveOptionsDialog(std::string& lastFile, int mode, QWidget* parent) {
+int SaveOptionsDialog(std::string& lastFile, int mode, QWidget* parent, bool* firstFileType) {
     TDilgFop1 dialog(parent);
     dialog.Prepare(lastFile, mode);
     if (dialog.exec() != QDialog::Accepted) return tw::SaveNothing;
+    if (firstFileType) *firstFileType = dialog.FirstFileType;
     const int choice = tw::CheckSaveFile(dialog.FileName, dialog.Choice);
     if (choice != tw::SaveNothing) lastFile = dialog.FileName;
     return choice;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "deal/pbn_file.h"
 #include "model/terms.h"
@@ -105,10 +106,24 @@ HandFileStatus WriteDealFile(const std::string& fileName, DealFileFormat format,
     }
     if (AppendBuffer.Count == 0) return HandFileOk;
 
-    // Step 2. Rewrite the file with every buffered deal.
-    const std::string text = format == DealFileFormat::Pbn
-                                 ? PbnFileText(AppendBuffer.Deals, AppendBuffer.Count, renumber)
-                                 : HandFileText(AppendBuffer.Deals, AppendBuffer.Count, renumber, Opt.T10 != 2);
+    // Step 2. Rewrite the file with every buffered deal. A PBN file keeps its own text (the
+    // auctions, play and notes of other programs) and gets the new deals after it.
+    std::string text;
+    if (format == DealFileFormat::Hand) {
+        text = HandFileText(AppendBuffer.Deals, AppendBuffer.Count, renumber, Opt.T10 != 2);
+    } else if (startPosition <= 0) {
+        text = PbnFileText(AppendBuffer.Deals, AppendBuffer.Count, renumber);
+    } else {
+        std::ifstream in(fileName, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.is_open() || in.bad()) {
+            ShowError(Term(HandFileCannotOpen) + "\n" + fileName);
+            return HandFileCannotOpen;
+        }
+        if (!text.empty() && text.back() != '\n') text += "\r\n";
+        const int start = std::clamp(startPosition, 0, MaxDeals);  // the deals the file holds
+        text += PbnGamesText(AppendBuffer.Deals + start, AppendBuffer.Count - start, renumber ? start + 1 : 0);
+    }
     const bool wasBusy = Game.BusyFlag;
     Game.BusyFlag = true;
     PauseWithMessages(50);

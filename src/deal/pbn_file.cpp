@@ -384,29 +384,33 @@ std::string PbnErrorText(const PbnParse& r) {
     return Term(PbnFormatError) + "\n" + label + " [" + r.Line + "]\n" + Term(r.Status);
 }
 
-std::string PbnFileText(const HandFileDeal* deals, int count, bool renumber) {
+std::string PbnGamesText(const HandFileDeal* deals, int count, int firstNumber) {
     static constexpr const char* VulnerableNames[4] = {"None", "NS", "EW", "All"};
-    std::string out = "% PBN 2.1\r\n% Lumen Tarnwick\r\n";
+    std::string out;
     for (int k = 0; k < count; ++k) {
         const HandFileDeal& d = deals[k];
-        const int number = renumber ? k + 1 : d.Number;
+        const int number = firstNumber > 0 ? firstNumber + k : d.Number;
         out += "\r\n[Board \"" + std::to_string(number) + "\"]\r\n";
         out += "[Dealer \"";
         out += SeatLetters[StoredDealer(d.Dealer, number)];
         out += "\"]\r\n[Vulnerable \"";
         out += VulnerableNames[d.Vulnerability & 3];
         out += "\"]\r\n[Deal \"N:";
-        for (int k2 = 0; k2 < 4; ++k2) {
-            if (k2 > 0) out += ' ';
+        for (int hand = 0; hand < 4; ++hand) {
+            if (hand > 0) out += ' ';
             for (int suit = Spades; suit >= Clubs; --suit) {
                 if (suit != Spades) out += '.';
                 for (int rank = 0; rank < RANK_NB; ++rank)
-                    if (d.Masks[Clockwise[k2]][suit] & (1u << rank)) out += RankChars[rank];
+                    if (d.Masks[Clockwise[hand]][suit] & (1u << rank)) out += RankChars[rank];
             }
         }
         out += "\"]\r\n";
     }
     return out;
+}
+
+std::string PbnFileText(const HandFileDeal* deals, int count, bool renumber) {
+    return "% PBN 2.1\r\n% Lumen Tarnwick\r\n" + PbnGamesText(deals, count, renumber ? 1 : 0);
 }
 
 }  // namespace tw

@@ -51,6 +51,10 @@ enum PbnStatus : int {
     PbnMissingHands = 707,   // more than one hand left out
 };
 
+// The file-dialog names of PBN files and of both kinds of deal file.
+constexpr int PbnFilesTerm = 708;
+constexpr int DealFilesTerm = 709;
+
 // What ParsePbn found: the deals (Vulnerability as given; Dealer 4 when the tag is missing), or
 // the first error with its line.
 struct PbnParse {
@@ -71,5 +75,9 @@ std::string PbnErrorText(const PbnParse& result);
 // The text of a PBN file holding deals[0..count) (CR LF line ends); with renumber the boards are
 // numbered 1, 2, 3 ... in order.
 std::string PbnFileText(const HandFileDeal* deals, int count, bool renumber);
+
+// The games alone, each after an empty line; with firstNumber > 0 the boards are numbered
+// firstNumber, firstNumber + 1 ... in order, else they keep their numbers.
+std::string PbnGamesText(const HandFileDeal* deals, int count, int firstNumber);
 
 }  // namespace tw

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "deal/Unitsvhn.h"
+#include "deal/pbn_file.h"
 #include "flow/UnitCont.h"
 #include "flow/UnitLevl.h"
 #include "flow/UnitSign.h"
@@ -64,6 +65,12 @@ QMenu* AddSubmenu(QWidget* parent, const char* name, int term) {
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
     return m;
+}
+
+// The file types of "Load Hand From File...": either kind of deal file, hand files, PBN files.
+QStringList HandFileFilters() {
+    return {Q(Term(tw::DealFilesTerm)) + " (*.hnd *.pbn)", Q(Term(53)) + " (*.hnd)",
+            Q(Term(tw::PbnFilesTerm)) + " (*.pbn)"};
 }
 
 void Paint(QWidget* w, const QColor& background, const QColor& text) {
@@ -695,7 +702,7 @@ void TFormMain::AutomaticDeal1Click() {
 
 void TFormMain::LoadHandFromFile1Click() {
     if (tw::Game.BusyFlag) return;
-    OpenHandDialog->setNameFilter(Q(Term(53)) + " (*.hnd)");
+    OpenHandDialog->setNameFilters(HandFileFilters());
     OpenHandDialog->setWindowTitle(Q(Term(54)));
     // The dialog keeps the folder the user left it in for the next use.
     if (OpenHandDialog->exec() != QDialog::Accepted || OpenHandDialog->selectedFiles().isEmpty()) return;

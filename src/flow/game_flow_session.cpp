@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "deal/deal_file.h"
 #include "deal/dealer.h"
 #include "deal/hand_file.h"
 #include "flow/game_flow.h"
@@ -119,7 +120,7 @@ bool LoadHandFileCommand(const std::string& fileName) {
     Game.GamePhase = PhaseIdle;
     Game.WaitingEndOfTrick = false;
     int numbers[MaxDeals] = {};
-    if (ReadHandFile(fileName, numbers, HandFileDestination::Session) != HandFileOk) {
+    if (ReadDealFile(fileName, numbers, HandFileDestination::Session) != HandFileOk) {
         // No session: the table as at the start of the program.
         TableView& v = V();
         v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;

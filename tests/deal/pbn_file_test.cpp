@@ -7,6 +7,8 @@
 
 #include "deal/deal_file.h"
 #include "deal/dealer.h"
+#include "deal/hand_records.h"
+#include "deal/save_options.h"
 #include "deal_helpers.h"
 #include "hand_file_fixture.h"
 #include "model/game.h"
@@ -209,4 +211,33 @@ TEST(DealFileFormat, ByNameOrFirstLine) {
         {"deals", "", DealFileFormat::Hand},
     };
     for (const Case& c : cases) EXPECT_EQ(DealFileFormatOf(c.name, c.head), c.format) << c.name << " " << c.head;
+}
+
+TEST_F(PbnFiles, HandRecordsSavedAsPbnOrAppendedToAPbnFileOfAnotherProgram) {
+    DealSession(8, 31);
+    int three[MaxDeals] = {1, 0, 1, 0, 1};
+    const std::string fresh = dir.path() + "new.pbn";
+    ASSERT_EQ(SaveHandRecords(fresh, SaveNew, three, DealFileFormat::Pbn), HandFileOk);
+    EXPECT_EQ(dir.Read("new.pbn").substr(0, 11), "% PBN 2.1\r\n");
+
+    // Another program's file keeps its text; the deals follow, numbered on.
+    const std::string theirs = "% PBN 2.1\r\n[Event \"Club\"]\r\n[Board \"1\"]\r\n[Deal \"" + std::string(ExampleDeal) +
+                               "\"]\r\n[Auction \"N\"]\r\n1C Pass\r\n\r\n[Board \"2\"]\r\n[Deal \"" +
+                               std::string(ExampleDeal) + "\"]\r\n{ no line end at the end }";
+    const std::string club = dir.Write("club.pbn", theirs);
+    ASSERT_EQ(SaveHandRecords(club, SaveAppend, three, DealFileFormat::Hand), HandFileOk);
+    EXPECT_EQ(dir.Read("club.pbn").substr(0, theirs.size()), theirs);
+    int numbers[MaxDeals];
+    ASSERT_EQ(ReadDealFile(club, numbers, HandFileDestination::Session), HandFileOk);
+    ASSERT_EQ(SessionDeals.NumberOfDeals, 5);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(numbers[k], k + 1);
+
+    // A hand file appended to stays a hand file whatever type was chosen.
+    DealSession(8, 31);
+    ASSERT_EQ(SaveHandRecords(dir.path() + "old.hnd", SaveNew, three), HandFileOk);
+    ASSERT_EQ(SaveHandRecords(dir.path() + "old.hnd", SaveAppend, three, DealFileFormat::Pbn), HandFileOk);
+    EXPECT_EQ(DealFileFormatOfFile(dir.path() + "old.hnd"), DealFileFormat::Hand);
+    EXPECT_EQ(ReadDealFile(dir.path() + "old.hnd", numbers, HandFileDestination::Session), HandFileOk);
+    EXPECT_EQ(SessionDeals.NumberOfDeals, 6);
+    EXPECT_TRUE(ui.texts.empty());
 }
