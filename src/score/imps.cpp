@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "model/terms.h"
 #include "score/match_totals.h"
 
 namespace tw {
@@ -14,7 +15,7 @@ constexpr int ImpSteps[] = {20,  50,  90,   130,  170,  220,  270,  320,  370,  
                             750, 900, 1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
 static_assert(std::size(ImpSteps) == 24);
 
-bool Finished(int declarer) { return declarer >= 0 && declarer != DeclarerNotDecided && declarer <= DeclarerPassedOut; }
+bool HasContract(int declarer) { return declarer >= 0 && declarer < DeclarerNotDecided; }
 }  // namespace
 
 int ImpsForDifference(int points) {
@@ -23,21 +24,23 @@ int ImpsForDifference(int points) {
     return points < 0 ? -magnitude : magnitude;
 }
 
-std::optional<int> DealImps(const DealRecord& r, int i, bool teamNorthSouth) {
-    if (i < 0 || i >= MaxDeals || !Finished(r.Declarer[i]) || !Finished(r.ClosedDeclarer[i])) return std::nullopt;
-    return ImpsForDifference(DealDifference(r, i, teamNorthSouth));
-}
-
 ImpTotals ComputeImpTotals(const DealRecord& r, int numberOfDeals, bool teamNorthSouth) {
     ImpTotals t;
     const int n = std::clamp(numberOfDeals, 0, MaxDeals);
     for (int i = 0; i < n; ++i) {
-        const std::optional<int> imps = DealImps(r, i, teamNorthSouth);
-        if (!imps) continue;
-        if (*imps > 0) t.Won += *imps;
-        if (*imps < 0) t.Lost -= *imps;
+        if (!HasContract(r.Declarer[i]) || !HasContract(r.ClosedDeclarer[i])) continue;
+        const int imps = ImpsForDifference(DealDifference(r, i, teamNorthSouth));
+        if (imps > 0) t.Won += imps;
+        if (imps < 0) t.Lost -= imps;
     }
     return t;
+}
+
+std::string ImpsCell(int difference, int width) { return RightAligned(ImpsForDifference(difference), width); }
+
+std::string ImpTotalsText(const DealRecord& r, int numberOfDeals, bool teamNorthSouth) {
+    const ImpTotals t = ComputeImpTotals(r, numberOfDeals, teamNorthSouth);
+    return Term(ImpsTerm) + RightAligned(t.Won, 4) + " -" + RightAligned(t.Lost, 4);
 }
 
 }  // namespace tw

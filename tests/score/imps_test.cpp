@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/game.h"
+#include "model/terms.h"
 
 using namespace tw;
 
@@ -24,7 +25,9 @@ TEST(Imps, StandardScale) {
     }
 }
 
-TEST(Imps, DealsAndTotalsFromTheUsersTeam) {
+TEST(Imps, TotalsOverTheDealsBothRoomsPlayedFromTheUsersTeam) {
+    std::string message;
+    ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms_en.TXT", "_en", message), TermsOk);
     GameState g;
     ResetDealRecords(g);
     DealRecord& r = g.Records;
@@ -32,30 +35,20 @@ TEST(Imps, DealsAndTotalsFromTheUsersTeam) {
         int declarer, score, closedDeclarer, closedScore;
     };
     const Deal deals[] = {
-        {North, 420, South, -50},             // +470: 10
-        {East, -100, East, 110},              // -210: -5
-        {North, 420, DeclarerPassedOut, 0},   // +420 against a passed-out room: 9
-        {DeclarerPassedOut, 0, East, -110},   // +110: 3
-        {North, 620, DeclarerNotDecided, 0},  // closed room not played yet
-        {DeclarerNotDecided, 0, North, 620},  // open room not played yet
+        {North, 420, South, -50},            // +470: 10
+        {East, -100, East, 110},             // -210: -5
+        {North, 420, DeclarerPassedOut, 0},  // passed out in a room: not counted, as the points
+        {DeclarerPassedOut, 0, East, -110},
+        {North, 620, DeclarerNotDecided, 0},
     };
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 5; ++i) {
         r.Declarer[i] = deals[i].declarer;
         r.Score[i] = deals[i].score;
         r.ClosedDeclarer[i] = deals[i].closedDeclarer;
         r.ClosedScore[i] = deals[i].closedScore;
     }
-    EXPECT_EQ(DealImps(r, 0, true), 10);
-    EXPECT_EQ(DealImps(r, 0, false), -10);
-    EXPECT_EQ(DealImps(r, 2, true), 9);
-    EXPECT_EQ(DealImps(r, 4, true), std::nullopt);
-    EXPECT_EQ(DealImps(r, 5, true), std::nullopt);
-
-    const ImpTotals ns = ComputeImpTotals(r, 6, true);
-    EXPECT_EQ(ns.Won, 22);
-    EXPECT_EQ(ns.Lost, 5);
-    const ImpTotals ew = ComputeImpTotals(r, 6, false);
-    EXPECT_EQ(ew.Won, 5);
-    EXPECT_EQ(ew.Lost, 22);
-    EXPECT_EQ(ComputeImpTotals(r, 2, true).Won, 10);
+    EXPECT_EQ(ImpTotalsText(r, 5, true), "IMPs  10 -   5");
+    EXPECT_EQ(ImpTotalsText(r, 5, false), "IMPs   5 -  10");
+    EXPECT_EQ(ImpTotalsText(r, 1, true), "IMPs  10 -   0");
+    EXPECT_EQ(ImpsCell(-470, 4), " -10");
 }
