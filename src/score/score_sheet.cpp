@@ -91,8 +91,10 @@ std::string PracticeTotalsText(const DealRecord& r, int numberOfDeals, int symbo
 }
 
 SheetCaptions SheetCaptionsFromTerms() {
-    return {Term(450), Term(452), Term(453), Term(800), Term(455), Term(456),     Term(457),
-            Term(410), Term(460), Term(461), Term(465), Term(466), Term(ImpsTerm)};
+    SheetCaptions c{Term(450), Term(452), Term(453), Term(800), Term(455), Term(456), Term(457),
+                    Term(410), Term(460), Term(461), Term(465), Term(466)};
+    c.Imps = Term(ImpsTerm);
+    return c;
 }
 
 SheetContent MakeSheet(bool team, const DealRecord& r, int numberOfDeals, int yourSeat, int symbolNo,
@@ -113,7 +115,8 @@ SheetContent MakeSheet(bool team, const DealRecord& r, int numberOfDeals, int yo
 std::vector<std::string> SheetCaptionLines(const SheetContent& s) {
     const SheetCaptions& c = s.Captions;
     const std::string room = Pad(c.No, 5) + Pad(c.Contract, 13) + Pad(c.By, 5) + Pad(c.M, 3) + Pad(c.D, 5);
-    if (!s.Team) return {Pad(c.Deal, 10) + std::string(20, ' ') + Pad(c.Score, 10), room + s.SideLabel};
+    if (!s.Team)
+        return {Pad(c.Deal, 10) + std::string(20, ' ') + Pad(c.Score, 10), room + s.SideLabel};
     const std::string closedRoom = Pad(c.Contract, 13) + Pad(c.By, 5) + Pad(c.M, 3) + Pad(c.D, 5);
     // The IMPs caption ends where its column does: 73 columns of a row up to the difference, a gap
     // of 4, 4 for the IMPs.
