@@ -91,9 +91,10 @@ std::string PracticeTotalsText(const DealRecord& r, int numberOfDeals, int symbo
 }
 
 SheetCaptions SheetCaptionsFromTerms() {
-    SheetCaptions c{Term(450), Term(452), Term(453), Term(800), Term(455), Term(456), Term(457),
-                    Term(410), Term(460), Term(461), Term(465), Term(466)};
-    c.Imps = Term(ImpsTerm);
+    SheetCaptions c;
+    c.Title = Term(450), c.Deal = Term(452), c.No = Term(453), c.Contract = Term(800), c.By = Term(455);
+    c.M = Term(456), c.D = Term(457), c.Score = Term(410), c.OpenRoom = Term(460), c.ClosedRoom = Term(461);
+    c.Diff = Term(465), c.YourTeam = Term(466), c.Imps = Term(ImpsTerm);
     return c;
 }
 
