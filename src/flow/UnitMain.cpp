@@ -3,15 +3,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
 #include "deal/Unitsvhn.h"
 #include "deal/pbn_file.h"
@@ -47,6 +52,8 @@ const QColor Felt(18, 112, 52);
 const QColor PanelFace(244, 239, 223);
 const QColor PanelText(28, 42, 28);
 const QColor DarkFelt(10, 80, 36);
+const QColor TurnColour(127, 255, 212);  // as the select mark: the seat that plays now
+constexpr int FramePen = 3;
 
 QAction* AddCommand(QMenu* menu, const char* name, int term, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(Q(Term(term)));
@@ -157,6 +164,11 @@ void TShape::paintEvent(QPaintEvent*) {
             break;
         case Circle:
             p.drawEllipse(r);
+            break;
+        case Frame:
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(pen_, FramePen));
+            p.drawRect(QRectF(rect()).adjusted(FramePen / 2.0, FramePen / 2.0, -FramePen / 2.0, -FramePen / 2.0));
             break;
     }
 }
@@ -321,7 +333,10 @@ void TFormMain::CreateTable() {
 
     SessionStartLabel = MakeLabel(Table, "SessionStartLabel", 1, g.SessionStartLabel.X, g.SessionStartLabel.Y);
     tw::SetLabelCaption(SessionStartLabel, 1, Term(100) + "\n" + Term(101) + "\n" + Term(102));
-    SessionStartLabel->setStyleSheet("color: yellow;");
+    // A notice of its own, readable over the exposed hands of the session's last deal.
+    SessionStartLabel->setStyleSheet(
+        "color: yellow; background: rgba(10, 80, 36, 225); border: 1px solid rgba(255, 255, 0, 110);"
+        " border-radius: 6px; padding: 5px 9px;");
     SessionStartLabel->adjustSize();
 
     CenterPanel = new QFrame(Table);
@@ -334,6 +349,10 @@ void TFormMain::CreateTable() {
     DealerSide->setObjectName("DealerSide");
     DealerSide->resize(tw::SideLabelWidth + 2, tw::SideLabelHeight + 2);
     DealerSide->hide();
+    TurnMark = new TShape(TShape::Frame, QColor(), TurnColour, CenterPanel);
+    TurnMark->setObjectName("TurnMark");
+    TurnMark->resize(tw::SideLabelWidth + 2 + 2 * FramePen, tw::SideLabelHeight + 2 + 2 * FramePen);
+    TurnMark->hide();
     for (int p = 0; p < 4; ++p) {
         SideLabel[p] = new QLabel(CenterPanel);
         SideLabel[p]->setObjectName(QString("SideLabel%1").arg(p));
@@ -362,14 +381,20 @@ void TFormMain::CreateTable() {
     const bool large = tableSize_ == 2;
     DummyShape = new TShape(TShape::RoundRect, QColor(255, 248, 214), QColor(90, 70, 20), Table);
     DummyShape->setObjectName("DummyShape");
-    DummyShape->resize(large ? 62 : 54, large ? 20 : 18);
     DummyShape->hide();
     DummyLabel = new QLabel(Table);
     DummyLabel->setObjectName("DummyLabel");
     tw::SetLabelCaption(DummyLabel, 2, Term(168));
     DummyLabel->setStyleSheet("color: #3a2c08;");
     DummyLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    DummyLabel->resize(DummyShape->width() - 2 * tw::DummyLabelDx, DummyShape->height() - tw::DummyLabelDy);
+    // The mark is as wide as its word needs in the language's font.
+    const QSize text =
+        QFontMetrics(DummyLabel->font()).boundingRect(QRect(), Qt::AlignCenter, DummyLabel->text()).size();
+    const int labelW = text.width() + 6;
+    const int labelH = text.height();
+    DummyShape->resize(std::max(large ? 62 : 54, labelW + 2 * tw::DummyLabelDx),
+                       std::max(large ? 20 : 18, labelH + 2 * tw::DummyLabelDy));
+    DummyLabel->resize(DummyShape->width() - 2 * tw::DummyLabelDx, labelH);
     DummyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     DummyLabel->hide();
 
@@ -516,6 +541,7 @@ void TFormMain::Render() {
     ContractLabel->setVisible(v.ContractLabelShown);
     DeclarerLabel->setVisible(v.DeclarerShown);
     ContractPanel->setVisible(v.ContractImageShown);
+    LayOutInfoPanel();
     if (v.ContractImageShown && v.ContractImage >= 0 && v.ContractImage < BidPictureCount)
         SetPixmap(ContractImage, pics.Bid[v.ContractImage]);
 
@@ -554,6 +580,13 @@ void TFormMain::Render() {
     if (v.DealerSide) {
         const tw::Point at = DealerSidePos[ViewTable[Opt.YourSeat][v.DealerSideSeat]];
         DealerSide->move(at.X, at.Y);
+    }
+    int turnSeat = North;
+    const bool turn = TurnMarkShown(turnSeat);
+    TurnMark->setVisible(turn);
+    if (turn) {
+        const tw::Point at = DealerSidePos[ViewTable[Opt.YourSeat][turnSeat]];
+        TurnMark->move(at.X - FramePen, at.Y - FramePen);
     }
     // The letter on the yellow square is black, the others white.
     const int marked = v.DealerSide ? ViewTable[Opt.YourSeat][v.DealerSideSeat] : -1;
@@ -594,16 +627,54 @@ void TFormMain::Render() {
         CardSelectMark->raise();
     }
 
+    // The start message lies over the hands left on the table after the session's last deal.
+    if (v.SessionStartLabel) SessionStartLabel->raise();
+
     // Status bar.
     StatusBar0->setText(Q(v.Status[0]));
     StatusBar1->setText(Q(v.Status[1]));
     StatusBar2->setText(Q(v.Status[2]));
-    StatusBar4->setText(Q(v.Status[4]));
+    StatusBar4->setText(Q(StatusPrompt()));
+
+    DilgVpla->Follow(Game.Play);
 
     // Menus.
     for (const Binding& b : bindings_) b.Action->setEnabled(v.MenuEnabled[b.Cmd]);
     ShowAllHandsCmd->setChecked(Opt.HandDisplayMode == 1);
     ShowHCPCmd->setChecked(Opt.ShowHCPMode == 1);
+}
+
+// The information panel's labels start at their usual left edge and the contract picture at its
+// usual place unless a text of the language needs the room: then the labels move left, the
+// picture moves right of its caption, and as a last resort the labels' font shrinks.
+void TFormMain::LayOutInfoPanel() {
+    const tw::TableGeometry& g = tw::Geometry(tableSize_);
+    const QRect area = InfoPanel->contentsRect().adjusted(0, 0, -3, 0);
+    const int right = area.right() + 1, minLeft = area.left() + 4, gap = 3;
+    const bool picture = !ContractPanel->isHidden();
+    const QFont base = tw::SlotFont(1);
+    QFont font = base;
+    int left = g.InfoLabelLeft, pictureLeft = g.ContractPanel.X;
+    const int basePixels = QFontInfo(base).pixelSize();
+    for (int shrink = 0;; ++shrink) {
+        if (shrink > 0) font.setPixelSize(basePixels - shrink);
+        const QFontMetrics fm(font);
+        const int caption = fm.horizontalAdvance(ContractLabel->text());
+        int widest = 0;
+        for (QLabel* l : {BoardNoLabel, DealerLabel, ContractLabel, DeclarerLabel})
+            if (!l->isHidden()) widest = std::max(widest, fm.horizontalAdvance(l->text()));
+        if (picture) widest = std::max(widest, caption + gap + ContractPanel->width());
+        left = std::clamp(right - widest, minLeft, g.InfoLabelLeft);
+        pictureLeft = std::max(g.ContractPanel.X, left + caption + gap);
+        const bool fits = left + widest <= right && (!picture || pictureLeft + ContractPanel->width() <= right);
+        if (fits || basePixels - shrink <= 8) break;
+    }
+    for (QLabel* l : {BoardNoLabel, DealerLabel, ContractLabel, DeclarerLabel}) {
+        if (l->font() != font) l->setFont(font);
+        l->adjustSize();
+        l->move(left, l->y());
+    }
+    ContractPanel->move(pictureLeft, ContractPanel->y());
 }
 
 QPoint TFormMain::ClaimQuestionPos() const {
@@ -636,12 +707,35 @@ void TFormMain::RenderHands() {
         if (!shown[c]) Image[c]->hide();
 }
 
+// The hand-file dialog wide enough for the name, size, type and date of each file.
+void TFormMain::FitHandDialog() {
+    OpenHandDialog->setViewMode(QFileDialog::Detail);
+    auto* view = OpenHandDialog->findChild<QTreeView*>("treeView");
+    if (!view) return;
+    QHeaderView* h = view->header();
+    const QFontMetrics fm(view->font());
+    const QString longDate =
+        QLocale::system().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+    const int content[4] = {fm.horizontalAdvance(QString(28, 'n')), fm.horizontalAdvance("999.9 KiB"),
+                            fm.horizontalAdvance("plain text document"), fm.horizontalAdvance(longDate)};
+    int total = 0;
+    for (int c = 0; c < h->count() && c < 4; ++c) {
+        h->resizeSection(c, std::max({h->sectionSize(c), h->sectionSizeHint(c), content[c] + 16}));
+        total += h->sectionSize(c);
+    }
+    OpenHandDialog->resize(std::max(OpenHandDialog->width(), 760), std::max(OpenHandDialog->height(), 440));
+    OpenHandDialog->layout()->activate();
+    const int missing = total + view->frameWidth() * 2 + 24 - view->viewport()->width();
+    if (missing > 0) OpenHandDialog->resize(OpenHandDialog->width() + missing, OpenHandDialog->height());
+}
+
 void TFormMain::ShowScoreBox() { FormSc->ShowScore(tw::Flow.ScoreBox, this, tableSize_ == 2); }
 
 void TFormMain::AfterEvent() {
     Render();
     if (tw::Flow.TimerArmed) {
-        if (!Timer1->isActive()) Timer1->start(tw::Flow.TimerInterval);
+        if (!Timer1->isActive() || tw::Flow.TimerArms != timerArms_) Timer1->start(tw::Flow.TimerInterval);
+        timerArms_ = tw::Flow.TimerArms;
     } else {
         Timer1->stop();
     }
@@ -704,6 +798,7 @@ void TFormMain::LoadHandFromFile1Click() {
     if (tw::Game.BusyFlag) return;
     OpenHandDialog->setNameFilters(HandFileFilters());
     OpenHandDialog->setWindowTitle(Q(Term(54)));
+    FitHandDialog();
     // The dialog keeps the folder the user left it in for the next use.
     if (OpenHandDialog->exec() != QDialog::Accepted || OpenHandDialog->selectedFiles().isEmpty()) return;
     tw::LoadHandFileCommand(OpenHandDialog->selectedFiles().first().toStdString());

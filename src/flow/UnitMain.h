@@ -45,7 +45,7 @@ protected:
 class TShape : public QWidget {
     Q_OBJECT
 public:
-    enum Kind { Rectangle, RoundRect, Circle };
+    enum Kind { Rectangle, RoundRect, Circle, Frame };  // Frame: a thick outline in the pen colour
     TShape(Kind kind, QColor brush, QColor pen, QWidget* parent);
     void setBrush(QColor brush);
     QColor brush() const { return brush_; }
@@ -149,6 +149,7 @@ public:
     QFrame* CenterPanel = nullptr;
     QLabel* SideLabel[4] = {};  // SideLabel0 .. SideLabel3: bottom, left, top, right
     TShape* DealerSide = nullptr;
+    TShape* TurnMark = nullptr;  // around the letter of the seat to play
     TShape* DummyShape = nullptr;
     QLabel* DummyLabel = nullptr;
     TShape* CardSelectMark = nullptr;
@@ -233,11 +234,14 @@ private:
     void BindMenus();
     void AfterEvent();
     void RenderHands();
+    void LayOutInfoPanel();
+    void FitHandDialog();
     void ShowScoreBox();
 
     int tableSize_;
     int scoreBoxShown_ = 0;
     int sessionShown_ = 0;
+    unsigned timerArms_ = 0;  // the flow's TimerArms when Timer1 was last started
     // Menu items that have a handler, by their enabling rule.
     struct Binding {
         int Cmd;

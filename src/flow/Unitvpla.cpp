@@ -80,6 +80,7 @@ TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
 }
 
 void TDilgVpla::Fill(const tw::PlayRecord& record) {
+    shown_ = record;
     HeaderLabel->setText(tw::Q(tw::ReviewHeader(tw::Opt.SymbolNo)));
     HeaderLabel->adjustSize();
     for (int t = 0; t < 13; ++t)
@@ -111,4 +112,8 @@ void TDilgVpla::Reopen(const QPoint& at) {
     move(at);
     show();
     raise();
+}
+
+void TDilgVpla::Follow(const tw::PlayRecord& record) {
+    if (isVisible() && !(record == shown_)) Fill(record);
 }

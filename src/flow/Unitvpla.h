@@ -7,9 +7,7 @@
 class QLabel;
 class QPushButton;
 
-namespace tw {
-struct PlayRecord;
-}
+#include "model/game.h"
 
 class TDilgVpla : public QDialog {
     Q_OBJECT
@@ -27,7 +25,11 @@ public:
     // Closes the window if open, fills it from the deal on the table and shows it at the
     // given screen point.
     void Reopen(const QPoint& at);
+    // While the window is open: fills it again when the play record has changed (a card, Undo,
+    // Replay, Redo, another deal).
+    void Follow(const tw::PlayRecord& record);
 
 private:
     int charWidth_ = 8;
+    tw::PlayRecord shown_{};
 };

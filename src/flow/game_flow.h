@@ -126,9 +126,11 @@ struct FlowState {
     // given back before the play is re-run.
     InferredLengths SavedInferred[MaxDeals]{};
 
-    // The window's timer: armed for TimerInterval milliseconds.
+    // The window's timer: armed for TimerInterval milliseconds. TimerArms counts the arming, so
+    // that the window starts its timer afresh even while a tick is still due.
     bool TimerArmed = false;
     int TimerInterval = 5;
+    unsigned TimerArms = 0;
 
     TableView View;
     ScoreBoxView ScoreBox;
@@ -183,6 +185,12 @@ HandLayout LayoutOfPosition(int screenPos);
 bool DummyMarkShown(Point& where);
 // Where the select mark goes (valid while View.SelectMark).
 Point SelectMarkPoint();
+// The seat to play during the play, marked in the centre panel beside the leader's mark;
+// false when no seat is to play.
+bool TurnMarkShown(int& seat);
+// The last pane of the status bar: the flow's prompt (View.Status[4]), else whose turn it is
+// when the user is to play.
+std::string StatusPrompt();
 
 // ---- Events ----------------------------------------------------------------------------
 

@@ -131,6 +131,10 @@ bool LoadHandFileCommand(const std::string& fileName) {
         HideButtons();
         v.SessionStartLabel = true;
         v.Status[4].clear();
+        // The deals of the last session are no longer on the table.
+        Game.NumberOfDeals = 0;
+        Game.DealPosition = 0;
+        RefreshStatusBar();
         UpdateMenus();
         return false;
     }

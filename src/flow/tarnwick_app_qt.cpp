@@ -93,6 +93,7 @@ TarnwickRun RunTarnwick(const std::string& programFolder, Ui* ui, bool runLoop) 
 
     run.Form = std::make_unique<TFormMain>(size);
     forms->Main = run.Form.get();
+    SetMessageBoxOwner(run.Form.get());
     SetInitialState(size);
     run.Form->Render();
     run.Form->show();

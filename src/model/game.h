@@ -53,10 +53,12 @@ constexpr int PlayRecordColumnOfSeat(int seat) { return ViewTable[South][seat]; 
 struct PlayRecordRow {
     CardName Card[4];
     FixedText<2> Winner;
+    friend bool operator==(const PlayRecordRow&, const PlayRecordRow&) = default;
 };
 
 struct PlayRecord {
     PlayRecordRow Trick[TrickCount];
+    friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
 };
 
 // The play records of every deal of the session, indexed by deal position - 1.

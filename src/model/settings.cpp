@@ -35,7 +35,13 @@ void ReadSettings(Options& o) {
     o.YourSeat = ReadRanged(ini, "YourSeat", South, 0, 3);
     int mode = ReadRanged(ini, "PlayerMode", ModeNormal, 0, 3);
     o.PlayerMode = mode == 2 ? ModeNormal : mode;
-    for (int s = 0; s < 4; ++s) o.ControlFlags[s] = ReadRanged(ini, ControlKeys[s], 0, 0, 1);
+    bool anySeat = false;
+    for (int s = 0; s < 4; ++s) {
+        o.ControlFlags[s] = ReadRanged(ini, ControlKeys[s], 0, 0, 1);
+        anySeat = anySeat || o.ControlFlags[s] != 0;
+    }
+    // Multi-control with no seat ticked is the computer playing every seat.
+    if (o.PlayerMode == ModeMulti && !anySeat) o.PlayerMode = ModeNone;
     o.HandDisplayMode = ReadRanged(ini, "HandDisplayMode", 0, 0, 1);
     o.ShowHCPMode = ReadRanged(ini, "ShowHCPMode", 0, 0, 1);
     o.PlayLevel = ReadRanged(ini, "PlayLevel", 2, 1, 3);

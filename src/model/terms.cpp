@@ -95,8 +95,11 @@ int LoadTermsFile(const std::string& path, const std::string& suffix, std::strin
         return TermsCannotOpen;
     }
     std::string line;
+    bool first = true;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (first) DropUtf8Bom(line);
+        first = false;
         if (line.empty() || line[0] == '*') continue;
         int slot = 0;
         std::string key;

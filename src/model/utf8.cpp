@@ -2,6 +2,12 @@
 
 namespace tw {
 
+bool DropUtf8Bom(std::string& firstLine) {
+    if (firstLine.compare(0, Utf8Bom.size(), Utf8Bom) != 0) return false;
+    firstLine.erase(0, Utf8Bom.size());
+    return true;
+}
+
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 

@@ -7,6 +7,12 @@
 
 namespace tw {
 
+// The byte-order mark some editors put at the start of a UTF-8 file.
+inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+// Removes a byte-order mark from the start of a file's first line; true when there was one.
+bool DropUtf8Bom(std::string& firstLine);
+
 // Number of code points in a UTF-8 text.
 std::size_t Utf8Length(std::string_view s);
 

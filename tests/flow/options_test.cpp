@@ -203,6 +203,7 @@ TEST_F(OptionsTest, HandFileForPractice) {
                  v.PlayStartBtn || v.SelectMark);
     for (int p = 0; p < 4; ++p) EXPECT_EQ(v.PlayedCard[p], -1);
     EXPECT_TRUE(v.SessionStartLabel);
+    EXPECT_EQ(v.Status[1], "");  // no deals on the table
     EXPECT_FALSE(Flow.TimerArmed);
     EXPECT_FALSE(Enabled(MenuCmd::NextBoard));
     EXPECT_FALSE(Enabled(MenuCmd::Hint));
