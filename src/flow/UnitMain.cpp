@@ -5,11 +5,14 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QMenu>
+#include <QtMath>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -175,13 +178,15 @@ void TShape::paintEvent(QPaintEvent*) {
 
 // ---- TFormMain ---------------------------------------------------------------------------
 
-TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tableSize_(tableSize) {
+TFormMain::TFormMain(int tableSize, double scale, QWidget* parent)
+    : QMainWindow(parent), tableSize_(tableSize), scale_(scale > 0 ? scale : 1.0) {
     setObjectName("FormMain");
     setWindowTitle("Lumen Tarnwick");
     CreateMenu();
     CreateTable();
     CreatePanels();
     CreateStatusBar();
+    if (scale_ != 1.0) ScaleTable();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);
@@ -677,14 +682,38 @@ void TFormMain::LayOutInfoPanel() {
     ContractPanel->move(pictureLeft, ContractPanel->y());
 }
 
+QPoint TFormMain::Scaled(const QPoint& tablePoint) const { return tablePoint * scale_; }
+
+// The table, laid out at its own size, is shown through a view that scales it: pictures are drawn
+// smoothly, texts at the scaled size of their fonts, and clicks reach the controls as before.
+void TFormMain::ScaleTable() {
+    takeCentralWidget();
+    Table->setParent(nullptr);
+    auto* scene = new QGraphicsScene(this);
+    scene->addWidget(Table);
+    TableScaleView = new QGraphicsView(scene, this);
+    TableScaleView->setObjectName("TableScaleView");
+    TableScaleView->setFrameShape(QFrame::NoFrame);
+    TableScaleView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableScaleView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No antialiasing of the fills: the edges of adjacent fills would show as seams on the felt
+    // (the shapes that want it turn it on themselves).
+    TableScaleView->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    TableScaleView->setTransform(QTransform::fromScale(scale_, scale_));
+    TableScaleView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TableScaleView->setFixedSize(qCeil(Table->width() * scale_), qCeil(Table->height() * scale_));
+    TableScaleView->setSceneRect(0, 0, Table->width(), Table->height());
+    setCentralWidget(TableScaleView);
+}
+
 QPoint TFormMain::ClaimQuestionPos() const {
     switch (tableSize_) {
         case 2:
-            return pos() + QPoint(233, 258);
+            return pos() + Scaled(QPoint(233, 258));
         case 1:
-            return pos() + QPoint(179, 192);
+            return pos() + Scaled(QPoint(179, 192));
         default:
-            return pos() + QPoint(105, 160);
+            return pos() + Scaled(QPoint(105, 160));
     }
 }
 
@@ -729,7 +758,7 @@ void TFormMain::FitHandDialog() {
     if (missing > 0) OpenHandDialog->resize(OpenHandDialog->width() + missing, OpenHandDialog->height());
 }
 
-void TFormMain::ShowScoreBox() { FormSc->ShowScore(tw::Flow.ScoreBox, this, tableSize_ == 2); }
+void TFormMain::ShowScoreBox() { FormSc->ShowScore(tw::Flow.ScoreBox, this, tableSize_ == 2, scale_); }
 
 void TFormMain::AfterEvent() {
     Render();

@@ -29,13 +29,13 @@ BoxResult FormsUi::MessageBox(const std::string& text, const std::string& captio
 
 std::string FormsUi::ChooseContract() {
     if (!Main) return {};
-    return Main->DilgTarg->Choose(Main->pos(), Main->AuctionStartBtn->pos());
+    return Main->DilgTarg->Choose(Main->pos(), Main->Scaled(Main->AuctionStartBtn->pos()));
 }
 
 void FormsUi::ShowContract(const std::string& contract, int declarer) {
     if (Main)
         Main->DilgCont->ShowFor(contract, declarer, Main->TableSize() == TableLarge, Main->pos(),
-                                Main->AuctionStartBtn->pos());
+                                Main->Scaled(Main->AuctionStartBtn->pos()));
 }
 
 int FormsUi::SelectDeal(const std::vector<int>& boardNumbers, int selected) {
@@ -91,7 +91,7 @@ TarnwickRun RunTarnwick(const std::string& programFolder, Ui* ui, bool runLoop) 
         return run;
     }
 
-    run.Form = std::make_unique<TFormMain>(size);
+    run.Form = std::make_unique<TFormMain>(size, TableScaleFor(desk.width(), desk.height(), size));
     forms->Main = run.Form.get();
     SetMessageBoxOwner(run.Form.get());
     SetInitialState(size);
