@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "deal/Unitcnd1.h"
 #include "deal/Unitsvhn.h"
 #include "deal/pbn_file.h"
 #include "flow/UnitCont.h"
@@ -45,16 +46,18 @@
 #include "score/Unitsc.h"
 #include "score/Unitscp1.h"
 #include "score/Unitscp2.h"
+#include "teammatch/UnitAnim.h"
+#include "teammatch/viewer.h"
 
 using tw::Q;
 using tw::Term;
 
 namespace {
 
-const QColor Felt(18, 112, 52);
-const QColor PanelFace(244, 239, 223);
-const QColor PanelText(28, 42, 28);
-const QColor DarkFelt(10, 80, 36);
+const QColor Felt = tw::FeltColour;
+const QColor PanelFace = tw::PanelFaceColour;
+const QColor PanelText = tw::PanelTextColour;
+const QColor DarkFelt = tw::DarkFeltColour;
 const QColor TurnColour(127, 255, 212);  // as the select mark: the seat that plays now
 constexpr int FramePen = 3;
 
@@ -83,13 +86,7 @@ QStringList HandFileFilters() {
             Q(Term(tw::PbnFilesTerm)) + " (*.pbn)"};
 }
 
-void Paint(QWidget* w, const QColor& background, const QColor& text) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
+void Paint(QWidget* w, const QColor& background, const QColor& text) { tw::PaintWidget(w, background, text); }
 
 QFrame* RaisedPanel(QWidget* parent, const char* name, const tw::Rect& r) {
     auto* f = new QFrame(parent);
@@ -209,6 +206,8 @@ TFormMain::TFormMain(int tableSize, double scale, QWidget* parent)
     DilgLevl = new TDilgLevl(this);
     DilgSign = new TDilgSign(this);
     DilgHowP = new TDilgHowP(this);
+    DilgCnd1 = new TDilgCnd1(this);
+    FormAnim = new TFormAnim(this);
     OpenHandDialog = new QFileDialog(this);
     OpenHandDialog->setObjectName("OpenHandDialog");
     OpenHandDialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -295,6 +294,7 @@ void TFormMain::BindMenus() {
         bindings_.push_back({static_cast<int>(cmd), action});
     };
     bind(MenuCmd::Practice, AutomaticDeal1, &TFormMain::AutomaticDeal1Click);
+    bind(MenuCmd::Practice, RestrictedDeal1, &TFormMain::RestrictedDeal1Click);
     bind(MenuCmd::Practice, LoadHandFromFile1, &TFormMain::LoadHandFromFile1Click);
     bind(MenuCmd::Hint, HintCmd, &TFormMain::HintCmdClick);
     bind(MenuCmd::Undo, UndoCmd, &TFormMain::UndoCmdClick);
@@ -823,6 +823,11 @@ void TFormMain::AutomaticDeal1Click() {
     AfterEvent();
 }
 
+void TFormMain::RestrictedDeal1Click() {
+    tw::RestrictedDealCommand(false);
+    AfterEvent();
+}
+
 void TFormMain::LoadHandFromFile1Click() {
     if (tw::Game.BusyFlag) return;
     OpenHandDialog->setNameFilters(HandFileFilters());
@@ -978,6 +983,8 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     FormScP1->close();
     FormScP2->close();
     DilgVpla->close();
+    tw::ViewerClosed();  // a closing program does not wait for the viewer's automatic play
+    FormAnim->close();
     if (DilgHowP->isVisible()) DilgHowP->accept();
     event->accept();
 }

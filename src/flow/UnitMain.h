@@ -15,6 +15,7 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+class TDilgCnd1;
 class TDilgCont;
 class TDilgDcls;
 class TDilgHowP;
@@ -26,6 +27,7 @@ class TDilgSign;
 class TDilgSvHn;
 class TDilgTarg;
 class TDilgVpla;
+class TFormAnim;
 class TFormSc;
 class TFormScP1;
 class TFormScP2;
@@ -181,6 +183,8 @@ public:
     TDilgSign* DilgSign = nullptr;
     TDilgHowP* DilgHowP = nullptr;
     QFileDialog* OpenHandDialog = nullptr;  // "Load Hand From File..."
+    TDilgCnd1* DilgCnd1 = nullptr;          // "Restricted Deal..."
+    TFormAnim* FormAnim = nullptr;          // the closed room's play
 
     int TableSize() const { return tableSize_; }
     double TableScale() const { return scale_; }
@@ -201,6 +205,7 @@ public slots:
     void Timer1Timer();
 
     void AutomaticDeal1Click();
+    void RestrictedDeal1Click();
     void LoadHandFromFile1Click();
     void HintCmdClick();
     void UndoCmdClick();

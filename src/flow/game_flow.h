@@ -156,6 +156,12 @@ void StartSessionOfDeals(int numberOfDeals);
 // The practice command "Automatic Deal": eight random deals.
 void PracticeAutomaticDeal();
 
+// "Restricted Deal...": the restriction dialogs, then the dealer with its progress box and, when
+// some deal missed its restrictions, the box that says so. Returns whether a new session was
+// dealt (false on Cancel: the session stays as it was); the team match then starts its closed
+// room.
+bool RestrictedDealCommand(bool teamMatch);
+
 // ---- The course of a deal -----------------------------------------------------------------
 
 void StartDeal();

@@ -6,11 +6,13 @@
 #include "deal/deal_file.h"
 #include "deal/dealer.h"
 #include "deal/hand_file.h"
+#include "deal/restrict_grid.h"
 #include "flow/game_flow.h"
 #include "flow/game_flow_detail.h"
 #include "flow/startup.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
+#include "platform/ui.h"
 
 namespace tw {
 
@@ -112,6 +114,31 @@ void PracticeAutomaticDeal() {
     AutomaticDeal();
     EngineNewSession = true;
     SessionReady();
+}
+
+bool RestrictedDealCommand(bool teamMatch) {
+    if (Game.BusyFlag) return false;
+    Ui& ui = CurrentUi();
+    if (!ui.RestrictDeals(teamMatch)) return false;
+    ResetSession();
+    ui.UpdateView();
+    ui.DealProgressOpen();
+    const DealStatusLines lines =
+        RestrictedDeal(DealParams.NumberOfDeals, CurrentRestrictions, DealParams.Seed, DealParams.AttemptLimit, [](int) {
+            const DealStatusLines now = StatusLinesOf(DealStatus);
+            CurrentUi().DealProgressUpdate(now.Line1, now.Line2);
+        });
+    ui.DealProgressClose();
+    if (lines.AnyNotSatisfied) {
+        // What piled up while dealing runs first, with every command refused.
+        Game.BusyFlag = true;
+        PumpMessages();
+        Game.BusyFlag = false;
+        ui.ShowDealsNotSatisfied(lines.Line1, lines.Line2);
+    }
+    EngineNewSession = true;
+    SessionReady();
+    return true;
 }
 
 bool LoadHandFileCommand(const std::string& fileName) {

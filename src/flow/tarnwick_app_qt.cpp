@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "deal/Unitcnd1.h"
+#include "deal/Unitdeal.h"
 #include "flow/UnitCont.h"
 #include "flow/UnitMain.h"
 #include "flow/UnitTarg.h"
@@ -19,6 +21,7 @@
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/platform_qt.h"
+#include "teammatch/UnitAnim.h"
 
 namespace tw {
 
@@ -53,6 +56,47 @@ bool FormsUi::ConfirmClaim(int claimState) {
     if (!Main) return Ui::ConfirmClaim(claimState);
     Main->Render();
     return Main->DilgDcls->Ask(claimState, Main->ClaimQuestionPos());
+}
+
+bool FormsUi::RestrictDeals(bool /*teamMatch*/) { return Main && Main->DilgCnd1->Ask(); }
+
+void FormsUi::ShowClosedRoomPlay(int position) {
+    if (Main) Main->FormAnim->ShowDeal(position);
+}
+
+namespace {
+// The dealer's box is drawn while the dealing holds the thread: what is pending runs once,
+// user input aside, with every command refused.
+void ShowNow(QWidget* w) {
+    w->repaint();
+    const bool busy = Game.BusyFlag;
+    Game.BusyFlag = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Game.BusyFlag = busy;
+}
+}  // namespace
+
+void FormsUi::DealProgressOpen() {
+    if (!Main) return;
+    delete progress_;
+    progress_ = new TDilgDeal(false, Main);
+    progress_->show();
+    ShowNow(progress_);
+}
+
+void FormsUi::DealProgressUpdate(const std::string& line1, const std::string& line2) {
+    if (!progress_) return;
+    progress_->SetLines(line1, line2);
+    ShowNow(progress_);
+}
+
+void FormsUi::DealProgressClose() { delete progress_; }
+
+void FormsUi::ShowDealsNotSatisfied(const std::string& line1, const std::string& line2) {
+    if (!Main) return Ui::ShowDealsNotSatisfied(line1, line2);
+    TDilgDeal box(true, Main);
+    box.SetLines(line1, line2);
+    box.exec();
 }
 
 void FormsUi::UpdateView() {
