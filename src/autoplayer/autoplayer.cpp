@@ -194,7 +194,7 @@ void AutoStartUp(const std::vector<std::string>& args) {
     // back to anyway, and says so in the records.
     a.Start.SymbolNo = ini.ReadInteger(SettingsSection, "SymbolNo", 0);
     if (a.Start.SymbolNo < 0 || a.Start.SymbolNo >= NotationOffered) a.Start.SymbolNo = 0;
-    a.Start.Language = ini.ReadInteger(SettingsSection, "Language", 1);
+    a.Start.Language = LanguageFromSetting(ini.ReadInteger(SettingsSection, "Language", 1));
     a.Start.DebugMode = ini.ReadInteger(DevelopmentSection, "AutoplayDebugMode", 0);
     v.PlayVisible = a.Start.DebugMode == 1;
 

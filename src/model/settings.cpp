@@ -23,11 +23,12 @@ const char* const ControlKeys[4] = {"ControlNorth", "ControlSouth", "ControlEast
 
 std::string SettingsPath() { return FindFileNoCase(SettingsFolder(), SettingsFileName); }
 
+int LanguageFromSetting(int value) { return (value < 0 || value > LanguageMax) ? 1 : value; }
+
 void ReadLanguageSettings(Options& o) {
     IniFile ini(SettingsPath());
     o.SymbolNo = ReadRanged(ini, "SymbolNo", 10, 0, NotationOffered - 1);
-    int lang = ini.ReadInteger(SettingsSection, "Language", 1);
-    o.Language = (lang < 0 || lang > LanguageMax) ? 1 : lang;
+    o.Language = LanguageFromSetting(ini.ReadInteger(SettingsSection, "Language", 1));
 }
 
 void ReadSettings(Options& o) {

@@ -12,6 +12,7 @@
 #include "model/game.h"
 #include "model/terms.h"
 #include "platform/ui.h"
+#include "support/failing_writes.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
@@ -312,6 +313,32 @@ TEST_F(HandFiles, AppendingRenumbersAllDealsOfTheFile) {
         EXPECT_EQ(read[i], i + 1);
         EXPECT_EQ(std::memcmp(SessionDeals.Hands[i], expected[i], sizeof session.Hands[0]), 0) << i;
     }
+}
+
+TEST_F(HandFiles, AnAppendThatFailsPartWayKeepsTheFileAsItWas) {
+    DealSession(3, 15);
+    int all[MaxDeals] = {1, 1, 1}, numbers[MaxDeals] = {1, 2, 3};
+    const std::string name = dir.path() + "kept.hnd";
+    ASSERT_EQ(WriteHandFile(name, all, numbers, false, 0), HandFileOk);
+    const std::string before = twtest::ReadFileBytes(name);
+
+    DealSession(2, 16);
+    int buffered[MaxDeals];
+    ASSERT_EQ(ReadHandFile(name, buffered, HandFileDestination::AppendBuffer), HandFileOk);
+    {
+        twtest::FailingWrites full(100);
+        EXPECT_EQ(WriteHandFile(name, all, numbers, false, AppendBuffer.Count), HandFileCannotOpen);
+    }
+    EXPECT_EQ(twtest::ReadFileBytes(name), before);
+    ASSERT_EQ(ui.texts.size(), 1u);
+    EXPECT_EQ(ui.texts[0], "Could not open the file.\n" + name);
+
+    // Once the disk has room the same append goes through.
+    ASSERT_EQ(ReadHandFile(name, buffered, HandFileDestination::AppendBuffer), HandFileOk);
+    ASSERT_EQ(WriteHandFile(name, all, numbers, false, AppendBuffer.Count), HandFileOk);
+    int read[MaxDeals];
+    ASSERT_EQ(ReadHandFile(name, read, HandFileDestination::Session), HandFileOk);
+    EXPECT_EQ(SessionDeals.NumberOfDeals, 5);
 }
 
 TEST_F(HandFiles, MoreThanThirtyTwoDealsLeaveTheFileUntouched) {

@@ -7,7 +7,9 @@
 #include "deal/hand_file.h"
 #include "deal/pbn_file.h"
 #include "flow/game_flow.h"
+#include "model/settings.h"
 #include "flow_support.h"
+#include "support/failing_writes.h"
 
 using namespace tw;
 using twtest::DealText;
@@ -153,6 +155,19 @@ TEST_F(OptionsTest, SaveOptionSettingsWritesItsElevenKeysOnly) {
         EXPECT_EQ(folder.dir().Read("TW.INI"), c.Expected) << c.Swapped;
     }
     EXPECT_TRUE(ui.Boxes.empty());
+}
+
+TEST_F(OptionsTest, ASaveThatFailsPartWayKeepsTheSettingsFileAndSaysSo) {
+    const std::string before = "[Tarnwick]\r\nLanguage=0\r\nPlayLevel=1\r\n; the user's own notes\r\n";
+    folder.dir().Write("TW.INI", before);
+    LevelCommand(3);
+    {
+        twtest::FailingWrites full(20);
+        EXPECT_FALSE(SaveOptionSettingsCommand());
+    }
+    EXPECT_EQ(folder.dir().Read("TW.INI"), before);
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes[0], Term(32) + "\n" + SettingsPath());
 }
 
 // A hand file (or a PBN file) of the deals with the given numbers and dealers.

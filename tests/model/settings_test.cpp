@@ -3,6 +3,7 @@
 #include "model/ini.h"
 #include "model/settings.h"
 #include "platform/platform.h"
+#include "support/failing_writes.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
@@ -185,8 +186,16 @@ TEST(IniFile, UpdatesInPlaceAndReadsLfFiles) {
 
 TEST(IniFile, AFailedSaveKeepsTheOldFile) {
     TempDir dir;
-    std::string path = dir.path() + "missing-folder/x.ini";
-    IniFile ini(path);
+    IniFile nowhere(dir.path() + "missing-folder/x.ini");
+    nowhere.Write("A", "k", "1");
+    EXPECT_FALSE(nowhere.Save());
+
+    const std::string before = "[A]\r\nk=0\r\n";
+    IniFile ini(dir.Write("x.ini", before));
     ini.Write("A", "k", "1");
-    EXPECT_FALSE(ini.Save());
+    {
+        twtest::FailingWrites full(3);
+        EXPECT_FALSE(ini.Save());
+    }
+    EXPECT_EQ(dir.Read("x.ini"), before);
 }
