@@ -7,30 +7,12 @@
 #include <string>
 
 #include "deal/hand_file.h"
-<<<<<<< HEAD
-#include "file_input.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    twfuzz::SilenceBoxes();
-    const std::string& path = twfuzz::InputFile("hand", ".hnd", data, size);
-=======
 #include "fuzz_input.h"
-#include "platform/ui.h"
-
-namespace {
-struct SilentUi : tw::Ui {
-    tw::BoxResult MessageBox(const std::string&, const std::string&, tw::BoxKind, tw::BoxButtons) override {
-        return tw::BoxResult::Ok;
-    }
-};
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static SilentUi ui;
-    tw::SetUi(&ui);
+    SilenceBoxes();
     static const FuzzInputFile file("hand.hnd");
     file.Write(data, size);
->>>>>>> main
     int numbers[tw::MaxDeals];
     const bool toSession = size % 2 == 0;
     tw::ReadHandFile(file.path, numbers,

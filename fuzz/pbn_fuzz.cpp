@@ -8,14 +8,15 @@
 
 #include "deal/deal_file.h"
 #include "deal/pbn_file.h"
-#include "file_input.h"
+#include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    twfuzz::SilenceBoxes();
+    SilenceBoxes();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string& path = twfuzz::InputFile("pbn", ".pbn", data, size);
+    static const FuzzInputFile file("pbn.pbn");
+    file.Write(data, size);
     int numbers[tw::MaxDeals];
-    tw::ReadDealFile(path, numbers,
+    tw::ReadDealFile(file.path, numbers,
                      size % 2 == 0 ? tw::HandFileDestination::Session : tw::HandFileDestination::AppendBuffer);
     (void)tw::DealFileFormatOf("x.txt", bytes);
 
