@@ -11,6 +11,7 @@
 #include "deal/save_options.h"
 #include "model/captions_qt.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr int Margin = 10, Inner = 14, RadioStep = 26;
 // Where the next file dialog opens: the hand-file folder until a file has been chosen, then the
 // folder of the last file chosen.
 QString& SaveFolder() {
-    static QString folder = QString::fromStdString(tw::ParentFolder() + "MyHands/");
+    static QString folder = QString::fromStdString(tw::HandsFolder());
     return folder;
 }
 

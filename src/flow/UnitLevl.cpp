@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "model/captions_qt.h"
 #include "model/game.h"
@@ -12,21 +13,33 @@
 TDilgLevl::TDilgLevl(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgLevl");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(590)));
     setFixedSize(300, 180);
 
     RadioGroup1 = new QGroupBox(this);
     RadioGroup1->setObjectName("RadioGroup1");
-    tw::SetRadioGroupCaption(RadioGroup1, 3, tw::Term(591));
     RadioGroup1->setGeometry(12, 10, 276, 116);
     for (int i = 0; i < 3; ++i) {
         LevelButton[i] = new QRadioButton(RadioGroup1);
         LevelButton[i]->setObjectName(QString("RadioButton%1").arg(i + 1));
-        tw::SetRadioButtonCaption(LevelButton[i], 3, tw::Term(595 + i));
         LevelButton[i]->setGeometry(16, 28 + 27 * i, 250, 22);
     }
 
     tw::AddOkCancelButtons(this, QRect(12, 136, 276, 34), OKBtn, CancelBtn);
+    ApplyTerms();
+}
+
+void TDilgLevl::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(590)));
+    tw::SetRadioGroupCaption(RadioGroup1, 3, tw::Term(591));
+    for (int i = 0; i < 3; ++i) tw::SetRadioButtonCaption(LevelButton[i], 3, tw::Term(595 + i));
+    tw::SetOkCancelCaptions(OKBtn, CancelBtn);
+    // As wide as the longest level of the language in use.
+    int w = 250;
+    for (QRadioButton* b : LevelButton) w = std::max(w, b->sizeHint().width());
+    for (QRadioButton* b : LevelButton) b->resize(w, b->height());
+    RadioGroup1->resize(w + 26, RadioGroup1->height());
+    OKBtn->parentWidget()->resize(w + 26, OKBtn->parentWidget()->height());
+    setFixedSize(w + 50, height());
 }
 
 void TDilgLevl::FormShow() {

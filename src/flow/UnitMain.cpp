@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHeaderView>
@@ -36,7 +37,11 @@
 #include "flow/game_flow.h"
 #include "flow/pictures_qt.h"
 #include "flow/table_layout.h"
+#include "info/UnitCBS.h"
 #include "info/UnitHowP.h"
+#include "info/UnitHtml.h"
+#include "info/UnitLang.h"
+#include "info/Unitabou.h"
 #include "model/captions_qt.h"
 #include "model/game.h"
 #include "model/settings.h"
@@ -61,9 +66,15 @@ const QColor DarkFelt = tw::DarkFeltColour;
 const QColor TurnColour(127, 255, 212);  // as the select mark: the seat that plays now
 constexpr int FramePen = 3;
 
+// Menu texts, labels and panes remember their term and font slot, so that a change of language
+// can set them again.
+constexpr const char* TermProperty = "term";
+constexpr const char* SlotProperty = "slot";
+
 QAction* AddCommand(QMenu* menu, const char* name, int term, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(Q(Term(term)));
     a->setObjectName(name);
+    a->setProperty(TermProperty, term);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     a->setEnabled(false);  // each command is enabled by the state of the game
     return a;
@@ -77,6 +88,7 @@ QMenu* AddSubmenu(QWidget* parent, const char* name, int term) {
         m = static_cast<QMenu*>(parent)->addMenu(Q(Term(term)));
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
+    m->menuAction()->setProperty(TermProperty, term);
     return m;
 }
 
@@ -102,6 +114,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int slot, int x, int y) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setFont(tw::SlotFont(slot));
+    l->setProperty(SlotProperty, slot);
     l->move(x, y);
     return l;
 }
@@ -208,6 +221,11 @@ TFormMain::TFormMain(int tableSize, double scale, QWidget* parent)
     DilgHowP = new TDilgHowP(this);
     DilgCnd1 = new TDilgCnd1(this);
     FormAnim = new TFormAnim(this);
+    DilgLang = new TDilgLang(this);
+    DilgLang->TableSize = tableSize_;
+    FormHtml = new TFormHtml(this);
+    DilgAbou = new TDilgAbou(this);
+    DilgSBC = new TDilgSBC(this);
     OpenHandDialog = new QFileDialog(this);
     OpenHandDialog->setObjectName("OpenHandDialog");
     OpenHandDialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -273,6 +291,7 @@ void TFormMain::CreateMenu() {
     ChangeSeatCmd = AddCommand(OptionsCmd, "ChangeSeatCmd", 143);
     LevelCmd = AddCommand(OptionsCmd, "LevelCmd", 144);
     SignalsCmd = AddCommand(OptionsCmd, "SignalsCmd", 145);
+    LanguageCmd = AddCommand(OptionsCmd, "LanguageCmd", 660);
     OptionsCmd->addSeparator()->setObjectName("N8");
     SaveOptionSettingCmd = AddCommand(OptionsCmd, "SaveOptionSettingCmd", 146);
 
@@ -309,9 +328,18 @@ void TFormMain::BindMenus() {
     bind(MenuCmd::Level, LevelCmd, &TFormMain::LevelCmdClick);
     bind(MenuCmd::Signals, SignalsCmd, &TFormMain::SignalsCmdClick);
     bind(MenuCmd::SaveOptionSetting, SaveOptionSettingCmd, &TFormMain::SaveOptionSettingCmdClick);
-    // The Help menu is always there.
-    connect(HowtoPlayCardCmd, &QAction::triggered, this, &TFormMain::HowtoPlayCardCmdClick);
-    HowtoPlayCardCmd->setEnabled(true);
+    // The Help menu and the language are always there.
+    auto always = [&](QAction* action, void (TFormMain::*slot)()) {
+        connect(action, &QAction::triggered, this, slot);
+        action->setEnabled(true);
+    };
+    always(HowtoPlayCardCmd, &TFormMain::HowtoPlayCardCmdClick);
+    always(WhatisTarnwickCmd, &TFormMain::WhatisTarnwickCmdClick);
+    always(WhatisTeamMatchCmd, &TFormMain::WhatisTeamMatchCmdClick);
+    always(HandFileFormatCmd, &TFormMain::HandFileFormatCmdClick);
+    always(ContractBridgeSoftwareCmd, &TFormMain::ContractBridgeSoftwareCmdClick);
+    always(AboutCmd, &TFormMain::AboutCmdClick);
+    always(LanguageCmd, &TFormMain::LanguageCmdClick);
     bind(MenuCmd::Exit, ExitCmd, &TFormMain::ExitCmdClick);
     bind(MenuCmd::Rebid, RebidCmd, &TFormMain::RebidCmdClick);
     bind(MenuCmd::NextBoard, NextBoardCmd, &TFormMain::NextBoardCmdClick);
@@ -362,6 +390,7 @@ void TFormMain::CreateTable() {
         SideLabel[p] = new QLabel(CenterPanel);
         SideLabel[p]->setObjectName(QString("SideLabel%1").arg(p));
         SideLabel[p]->setFont(tw::SlotFont(1));
+        SideLabel[p]->setProperty(SlotProperty, 1);
         SideLabel[p]->setAlignment(Qt::AlignCenter);
         SideLabel[p]->setGeometry(tw::SideLabelPos[p].X, tw::SideLabelPos[p].Y, tw::SideLabelWidth,
                                   tw::SideLabelHeight);
@@ -392,14 +421,7 @@ void TFormMain::CreateTable() {
     tw::SetLabelCaption(DummyLabel, 2, Term(168));
     DummyLabel->setStyleSheet("color: #3a2c08;");
     DummyLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // The mark is as wide as its word needs in the language's font.
-    const QSize text =
-        QFontMetrics(DummyLabel->font()).boundingRect(QRect(), Qt::AlignCenter, DummyLabel->text()).size();
-    const int labelW = text.width() + 6;
-    const int labelH = text.height();
-    DummyShape->resize(std::max(large ? 62 : 54, labelW + 2 * tw::DummyLabelDx),
-                       std::max(large ? 20 : 18, labelH + 2 * tw::DummyLabelDy));
-    DummyLabel->resize(DummyShape->width() - 2 * tw::DummyLabelDx, labelH);
+    FitDummyMark();
     DummyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     DummyLabel->hide();
 
@@ -509,6 +531,7 @@ void TFormMain::CreateStatusBar() {
         auto* l = new QLabel(bar);
         l->setObjectName(name);
         l->setFont(tw::SlotFont(2));
+        l->setProperty(SlotProperty, 2);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         if (width > 0) l->setFixedWidth(width);
@@ -519,6 +542,40 @@ void TFormMain::CreateStatusBar() {
     StatusBar1 = pane("StatusBar1", 90);
     StatusBar2 = pane("StatusBar2", 90);
     StatusBar4 = pane("StatusBar4", 0);
+    FitStatusPanes();
+}
+
+void TFormMain::FitDummyMark() {
+    const bool large = tableSize_ == 2;
+    // As wide and high as the word of the language in use needs, never smaller than the table's.
+    const QSize text =
+        QFontMetrics(DummyLabel->font()).boundingRect(QRect(), Qt::AlignCenter, DummyLabel->text()).size();
+    const int labelW = text.width() + 6;
+    const int labelH = text.height();
+    DummyShape->resize(std::max(large ? 62 : 54, labelW + 2 * tw::DummyLabelDx),
+                       std::max(large ? 20 : 18, labelH + 2 * tw::DummyLabelDy));
+    DummyLabel->resize(DummyShape->width() - 2 * tw::DummyLabelDx, labelH);
+}
+
+void TFormMain::FitStatusPanes() {
+    // Each pane as wide as the longest text it can show in the language in use, and the bar
+    // taller than the table's own only where the letters of the font would not fit its panes.
+    const int barHeight = tw::Geometry(tableSize_).StatusHeight;
+    constexpr int BarMargins = 5;  // above and below the panes, inside the bar
+    QString all;
+    for (int term : {80, 81, 82, 180, 181, 182, 183, 184}) all += Q(Term(term));
+    const int ink = QFontMetrics(StatusBar0->font()).tightBoundingRect(all).height() + 2 * StatusBar0->frameWidth();
+    statusBar()->setFixedHeight(std::max(barHeight, ink + BarMargins));
+    const std::string longest[3][2] = {
+        {Term(180), Term(181)}, {"32 " + Term(183), "1 " + Term(182)}, {Term(184) + "3", ""}};
+    QLabel* panes[3] = {StatusBar0, StatusBar1, StatusBar2};
+    for (int i = 0; i < 3; ++i) {
+        const QFontMetrics fm(panes[i]->font());
+        int w = 90;
+        for (const std::string& t : longest[i])
+            w = std::max(w, fm.horizontalAdvance(Q(t)) + 2 * panes[i]->frameWidth() + 10);
+        panes[i]->setFixedWidth(w);
+    }
 }
 
 // ---- Drawing -----------------------------------------------------------------------------
@@ -539,6 +596,7 @@ void TFormMain::Render() {
 
     // Information panel.
     InfoPanel->setVisible(v.InfoPanel);
+    // The panel's own layout fits these texts (LayOutInfoPanel).
     SetText(BoardNoLabel, v.BoardNo);
     SetText(DealerLabel, v.Dealer);
     SetText(ContractLabel, v.ContractLabel);
@@ -704,6 +762,29 @@ void TFormMain::ScaleTable() {
     TableScaleView->setFixedSize(qCeil(Table->width() * scale_), qCeil(Table->height() * scale_));
     TableScaleView->setSceneRect(0, 0, Table->width(), Table->height());
     setCentralWidget(TableScaleView);
+}
+
+void TFormMain::ApplyTerms() {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->property(TermProperty).isValid()) a->setText(Q(Term(a->property(TermProperty).toInt())));
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QVariant slot = w->property(SlotProperty);
+        if (slot.isValid()) w->setFont(tw::SlotFont(slot.toInt()));
+    }
+    QFont big = tw::SlotFont(1);
+    big.setPixelSize(26);
+    TrickNsLabel->setFont(big);
+    TrickEwLabel->setFont(big);
+    tw::SetLabelCaption(SessionStartLabel, 1, Term(100) + "\n" + Term(101) + "\n" + Term(102));
+    SessionStartLabel->adjustSize();
+    tw::SetLabelCaption(DummyLabel, 2, Term(168));
+    FitDummyMark();
+    tw::SetLabelCaption(TricksTitle, 1, Term(167));
+    tw::SetButtonCaption(AuctionStartBtn, 1, Term(tw::Flow.View.AuctionStartTerm));
+    tw::SetButtonCaption(PlayStartBtn, 1, Term(162));
+    tw::SetButtonCaption(ContinueBtn, 1, Term(163));
+    FitStatusPanes();
+    Render();
 }
 
 QPoint TFormMain::ClaimQuestionPos() const {
@@ -916,6 +997,28 @@ void TFormMain::SaveOptionSettingCmdClick() { tw::SaveOptionSettingsCommand(); }
 
 void TFormMain::HowtoPlayCardCmdClick() { DilgHowP->FormShow(); }
 
+void TFormMain::LanguageCmdClick() {
+    if (tw::Game.BusyFlag) return;
+    // OK has applied the language to every window; the timer and the score box go on as they were.
+    if (DilgLang->Ask()) AfterEvent();
+}
+
+void TFormMain::WhatisTarnwickCmdClick() { FormHtml->Navigate("#Tarnwick"); }
+
+void TFormMain::WhatisTeamMatchCmdClick() { FormHtml->Navigate("#TeamMatch"); }
+
+void TFormMain::HandFileFormatCmdClick() { FormHtml->Navigate("#HandFile"); }
+
+void TFormMain::ContractBridgeSoftwareCmdClick() {
+    // The Japanese help page has a chapter of its own about it.
+    if (tw::Opt.Language == 1)
+        FormHtml->Navigate("#Quillon");
+    else
+        DilgSBC->FormShow();
+}
+
+void TFormMain::AboutCmdClick() { DilgAbou->FormShow(); }
+
 void TFormMain::NextBoardCmdClick() {
     tw::NextDealCommand();
     AfterEvent();
@@ -986,6 +1089,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     tw::ViewerClosed();  // a closing program does not wait for the viewer's automatic play
     FormAnim->close();
     if (DilgHowP->isVisible()) DilgHowP->accept();
+    FormHtml->close();
     event->accept();
 }
 

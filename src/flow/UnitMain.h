@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <vector>
 
+#include "model/captions_qt.h"
+
 class QAction;
 class QFileDialog;
 class QGraphicsView;
@@ -16,11 +18,14 @@ class QPushButton;
 class QStatusBar;
 class QTimer;
 class TDilgCnd1;
+class TDilgAbou;
 class TDilgCont;
 class TDilgDcls;
 class TDilgHowP;
+class TDilgLang;
 class TDilgLevl;
 class TDilgPmod;
+class TDilgSBC;
 class TDilgSbrd;
 class TDilgSeat;
 class TDilgSign;
@@ -28,6 +33,7 @@ class TDilgSvHn;
 class TDilgTarg;
 class TDilgVpla;
 class TFormAnim;
+class TFormHtml;
 class TFormSc;
 class TFormScP1;
 class TFormScP2;
@@ -61,7 +67,7 @@ private:
     QColor brush_, pen_;
 };
 
-class TFormMain : public QMainWindow {
+class TFormMain : public QMainWindow, public tw::TermsUser {
     Q_OBJECT
 public:
     // tableSize: 2 large, 1 middle; scale: the factor the table is shown at (1 as laid out).
@@ -107,6 +113,7 @@ public:
     QAction* ChangeSeatCmd = nullptr;
     QAction* LevelCmd = nullptr;
     QAction* SignalsCmd = nullptr;
+    QAction* LanguageCmd = nullptr;
     QAction* SaveOptionSettingCmd = nullptr;
 
     QMenu* HelpCmd = nullptr;
@@ -182,6 +189,10 @@ public:
     TDilgLevl* DilgLevl = nullptr;
     TDilgSign* DilgSign = nullptr;
     TDilgHowP* DilgHowP = nullptr;
+    TDilgLang* DilgLang = nullptr;
+    TFormHtml* FormHtml = nullptr;
+    TDilgAbou* DilgAbou = nullptr;
+    TDilgSBC* DilgSBC = nullptr;
     QFileDialog* OpenHandDialog = nullptr;  // "Load Hand From File..."
     TDilgCnd1* DilgCnd1 = nullptr;          // "Restricted Deal..."
     TFormAnim* FormAnim = nullptr;          // the closed room's play
@@ -193,6 +204,9 @@ public:
 
     // Draws the state of the game flow: table, panels, buttons, menus, status bar, timer.
     void Render();
+    // Every caption, menu text, label and status text again from the terms in use (after the
+    // language changed); the deal on the table stays as it is.
+    void ApplyTerms() override;
     // Where the claim question goes on the screen (it depends on the table size).
     QPoint ClaimQuestionPos() const;
 
@@ -221,6 +235,12 @@ public slots:
     void SignalsCmdClick();
     void SaveOptionSettingCmdClick();
     void HowtoPlayCardCmdClick();
+    void LanguageCmdClick();
+    void WhatisTarnwickCmdClick();
+    void WhatisTeamMatchCmdClick();
+    void HandFileFormatCmdClick();
+    void ContractBridgeSoftwareCmdClick();
+    void AboutCmdClick();
     void NextBoardCmdClick();
     void SelectBoardCmdClick();
     void CancelandExposeCmdClick();
@@ -239,6 +259,8 @@ protected:
 private:
     void CreateMenu();
     void CreateStatusBar();
+    void FitStatusPanes();
+    void FitDummyMark();
     void CreateTable();
     void CreatePanels();
     void BindMenus();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "model/captions_qt.h"
 #include "model/terms.h"
@@ -12,7 +13,6 @@
 TDilgDcls::TDilgDcls(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgDcls");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(12)));
 
     // Laid out around its texts: the box grows with the longest line of the language.
     auto* icon = new QLabel(this);
@@ -28,14 +28,12 @@ TDilgDcls::TDilgDcls(QWidget* parent) : QDialog(parent) {
         lines->addWidget(*line[i]);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
+    auto* buttons = ButtonBox = new QDialogButtonBox(this);
     buttons->setObjectName("ButtonBox");
     BitBtn1 = buttons->addButton(QString(), QDialogButtonBox::YesRole);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn2 = buttons->addButton(QString(), QDialogButtonBox::NoRole);
     BitBtn2->setObjectName("BitBtn2");
-    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(4));
-    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(5));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
     BitBtn1->setDefault(true);
@@ -53,6 +51,13 @@ TDilgDcls::TDilgDcls(QWidget* parent) : QDialog(parent) {
     all->addWidget(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(400);
+    ApplyTerms();
+}
+
+void TDilgDcls::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(12)));
+    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(4));
+    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(5));
 }
 
 void TDilgDcls::Prepare(int claimState) {

@@ -4,15 +4,20 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QLabel;
 class QPushButton;
 
 #include "model/game.h"
 
-class TDilgVpla : public QDialog {
+class TDilgVpla : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgVpla(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QLabel* HeaderLabel = nullptr;
     QLabel* TrickLabel[13] = {};

@@ -5,6 +5,7 @@
 // through the Ui interface; the timer is only "armed, interval" here, the window owns it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "flow/contract_choice.h"
 #include "flow/table_layout.h"
 #include "model/game.h"
+#include "model/terms.h"
 
 namespace tw {
 
@@ -103,10 +105,14 @@ struct ScoreBoxView {
     std::string TrickPt, PartScore, Game, Slam, Undertrick, Total;
     bool ImpPanel = false, ClosedRoomBtn = false, ContinuationMsg = false;
     int ShowCount = 0;  // grows each time the box is to be shown
+    int Position = 0;   // the deal's position in the session, 0 before the first box
 };
 
 struct FlowState {
     int TableSize = 2;  // 2 large, 1 middle
+    // The language whose rules of vulnerability score the session: the one in use when the
+    // session began, so that a change of language in its middle scores no deal differently.
+    int ScoringLanguage = 1;
     bool LastDealAvailable = false;
     int SessionCount = 0;  // grows each time a session is ready (open windows show the new one)
     bool TeamMatch = false;
@@ -182,6 +188,12 @@ void HideButtons();
 void RefreshStatusBar();
 void RefreshInfoPanel();
 void RelabelTable();  // the seat letters around the table and on the play panel
+// The words of the score box from the records of its deal, in the language in use.
+void FillScoreBoxTexts();
+// Every text of the table view and the score box again from the terms and the notation in use
+// (after a change of language). previous holds the terms in use before: a status pane that
+// showed one of them shows the same term in the new language.
+void RetextTableView(const std::array<std::string, TermCount>& previous);
 
 // Whether a seat's hand is shown face up.
 bool HandFaceUp(int seat);

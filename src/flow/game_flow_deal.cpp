@@ -11,7 +11,7 @@ namespace tw {
 
 using namespace flow;
 
-namespace {
+namespace flow {
 
 void ShowContractInfo() {
     TableView& v = V();
@@ -27,7 +27,7 @@ void ShowContractInfo() {
     v.ContractLabelShown = v.ContractImageShown = v.DeclarerShown = true;
 }
 
-}  // namespace
+}  // namespace flow
 
 void StartDeal() {
     StopTimer();
@@ -149,7 +149,8 @@ void FinishDeal() {
     const int tricks = Game.TricksDeclarer;
 
     // 1.-2. The score, and North-South's view of it.
-    const ScoreBreakdown s = ScoreDeal(Game.Contract, Game.Declarer, ScoringVulnerability(Opt.Language), tricks);
+    const ScoreBreakdown s =
+        ScoreDeal(Game.Contract, Game.Declarer, ScoringVulnerability(Flow.ScoringLanguage), tricks);
     const int ns = passedOut ? 0 : (Partnership(Game.Declarer) == 0 ? s.Total : -s.Total);
 
     // 4. The box shows the user's side.
@@ -167,21 +168,8 @@ void FinishDeal() {
 
     // 6.-7. The score box.
     ScoreBoxView& b = Flow.ScoreBox;
-    b.BoardNo = Term(186) + " " + std::to_string(i >= 0 ? Game.Records.BoardNo[i] : 0);
-    if (passedOut) {
-        b.Contract = Term(193);
-        b.Declarer.clear();
-        b.MadeDown.clear();
-    } else {
-        b.Contract = V().ContractLabel + Game.Contract.str();
-        b.Declarer = V().Declarer;
-        if (s.OverUnder >= 0)
-            b.MadeDown = Term(400) + "  " + std::to_string(tricks) + " " + Term(403);
-        else if (s.OverUnder == -1)
-            b.MadeDown = Term(401) + "  1 " + Term(402);
-        else
-            b.MadeDown = Term(401) + "  " + std::to_string(-s.OverUnder) + " " + Term(403);
-    }
+    b.Position = Game.DealPosition;
+    FillScoreBoxTexts();
     b.TrickPt = std::to_string(sign * (s.TrickScore + s.Overtricks));
     b.PartScore = std::to_string(sign * s.PartScoreBonus);
     b.Game = std::to_string(sign * s.GameBonus);
@@ -194,6 +182,30 @@ void FinishDeal() {
     ++b.ShowCount;
     Flow.LastDealAvailable = true;
     UpdateMenus();
+}
+
+void FillScoreBoxTexts() {
+    ScoreBoxView& b = Flow.ScoreBox;
+    const int i = b.Position - 1;
+    if (i < 0 || i >= MaxDeals) return;
+    const DealRecord& r = Game.Records;
+    b.BoardNo = Term(186) + " " + std::to_string(r.BoardNo[i]);
+    if (r.Declarer[i] == DeclarerPassedOut || r.Declarer[i] > 3) {
+        b.Contract = Term(193);
+        b.Declarer.clear();
+        b.MadeDown.clear();
+        return;
+    }
+    b.Contract = Term(800) + ": " + r.Contract[i].str();
+    b.Declarer = Term(170) + ": " + SeatName(r.Declarer[i]);
+    // The record holds the tricks over six when made, minus the undertricks when down.
+    const int result = r.Result[i];
+    if (result >= 0)
+        b.MadeDown = Term(400) + "  " + std::to_string(result + 6) + " " + Term(403);
+    else if (result == -1)
+        b.MadeDown = Term(401) + "  1 " + Term(402);
+    else
+        b.MadeDown = Term(401) + "  " + std::to_string(-result) + " " + Term(403);
 }
 
 void ExposeHands() {

@@ -32,6 +32,7 @@ void WriteAutoStopFlag() {
 void SetInitialState(int tableSize) {
     Flow = FlowState{};
     Flow.TableSize = tableSize;
+    Flow.ScoringLanguage = Opt.Language;
     Game.TableHands = Hands{};
     Game.DealtHands = Hands{};
     Game.CurrentCard = CardName{};
@@ -74,6 +75,7 @@ void ResetSession() {
     DealRandom.Word[1] = 43517;
     Flow.TeamMatch = false;
     Flow.LastDealAvailable = false;
+    Flow.ScoringLanguage = Opt.Language;
     GiveSeatBack();
     ResetDealRecords(Game);
 }

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "model/captions_qt.h"
+
 namespace tw {
 struct ScoreBoxView;
 }
@@ -11,10 +13,13 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFormSc : public QDialog {
+class TFormSc : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TFormSc(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QLabel* BoardNo = nullptr;
     QLabel* Contract = nullptr;
@@ -54,4 +59,7 @@ public slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void ClosedRoomBtnClick();
+
+private:
+    void ArrangeButtons();
 };

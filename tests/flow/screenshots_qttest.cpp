@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -94,7 +95,7 @@ TEST(Screenshots, LargeTable) {
     ASSERT_FALSE(ui.Dialog.isNull());
     EXPECT_TRUE(ui.Dialog.save(ShotPath("contract_dialog.png")));
     QImage started = f.grab().toImage();
-    EXPECT_EQ(started.size(), QSize(892, 666 + f.menuBar()->height()));
+    EXPECT_EQ(started.size(), QSize(892, 666 - 18 + f.statusBar()->height() + f.menuBar()->height()));
     EXPECT_TRUE(started.save(ShotPath("table_start_game.png")));
 
     // West declares, the user defends as South: the user follows to a trick.

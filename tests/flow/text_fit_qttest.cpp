@@ -121,8 +121,9 @@ TEST_P(TextFit, StartMessageOverTheLastDealsHands) {
     for (QObject* o : order) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || !w->isVisible() || w == f->SessionStartLabel) continue;
-        if (w->geometry().intersects(f->SessionStartLabel->geometry()))
+        if (w->geometry().intersects(f->SessionStartLabel->geometry())) {
             EXPECT_LT(order.indexOf(o), message) << w->objectName().toStdString();
+        }
     }
 }
 
