@@ -87,6 +87,7 @@ TDilgFop1::TDilgFop1(QWidget* parent) : QDialog(parent) {
 }
 
 void TDilgFop1::Prepare(const std::string& lastFile, int mode) {
+    using tw::PbnFilesTerm;
     mode_ = mode;
     lastFile_ = lastFile;
     Choice = tw::SaveNothing;
@@ -100,7 +101,7 @@ void TDilgFop1::Prepare(const std::string& lastFile, int mode) {
     tw::SetRadioButtonCaption(CurrentBtn, 3, tw::Term(first + 2));
     const std::string types = mode == tw::SaveModeText
                                   ? tw::Term(55) + "(*.txt)|*.txt"
-                                  : tw::Term(53) + "(*.hnd)|*.hnd|" + tw::Term(tw::PbnFilesTerm) + "(*.pbn)|*.pbn";
+                                  : tw::Term(53) + "(*.hnd)|*.hnd|" + tw::Term(PbnFilesTerm) + "(*.pbn)|*.pbn";
     SaveDialog1->setNameFilters(NameFilters(types));
     SaveDialog1->setDefaultSuffix(mode == tw::SaveModeText ? "txt" : "hnd");
 

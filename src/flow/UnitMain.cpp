@@ -94,8 +94,8 @@ QMenu* AddSubmenu(QWidget* parent, const char* name, int term) {
 
 // The file types of "Load Hand From File...": either kind of deal file, hand files, PBN files.
 QStringList HandFileFilters() {
-    return {Q(Term(tw::DealFilesTerm)) + " (*.hnd *.pbn)", Q(Term(53)) + " (*.hnd)",
-            Q(Term(tw::PbnFilesTerm)) + " (*.pbn)"};
+    using tw::DealFilesTerm, tw::PbnFilesTerm;
+    return {Q(Term(DealFilesTerm)) + " (*.hnd *.pbn)", Q(Term(53)) + " (*.hnd)", Q(Term(PbnFilesTerm)) + " (*.pbn)"};
 }
 
 void Paint(QWidget* w, const QColor& background, const QColor& text) { tw::PaintWidget(w, background, text); }
