@@ -1,7 +1,5 @@
 #include "deal/Unitcnd2.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QDialogButtonBox>
@@ -10,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -115,7 +114,11 @@ void TDilgCnd2::SetChoice(const tw::AdvancedChoice& choice) {
 
 void TDilgCnd2::SeedChoiceChanged() { Edit1->setEnabled(RadioButton2->isChecked()); }
 
-void TDilgCnd2::AccuracyChanged() { AccuracyNote->setText(tw::Q(tw::Term(329 + Choice().Accuracy))); }
+void TDilgCnd2::AccuracyChanged() {
+    const int note[] = {329, 330, 331};  // rough, normal, good
+    const int accuracy = std::clamp(Choice().Accuracy, 0, 2);
+    AccuracyNote->setText(tw::Q(tw::Term(note[accuracy])));
+}
 
 void TDilgCnd2::accept() {
     if (!tw::AdvancedChoiceAccepted(Choice())) {

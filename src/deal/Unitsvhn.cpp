@@ -35,16 +35,13 @@ TDilgSvHn::TDilgSvHn(QWidget* parent) : QDialog(parent) {
         CheckBox[i] = new QCheckBox(GroupBox1);
         CheckBox[i]->setObjectName(QString("CheckBox%1").arg(i + 1));
     }
-    const struct {
-        QPushButton** button;
-        const char* name;
-        int term;
-    } buttons[] = {{&BitBtn1, "BitBtn1", 363}, {&BitBtn5, "BitBtn5", 366}, {&BitBtn2, "BitBtn2", 2},
-                   {&BitBtn3, "BitBtn3", 364}, {&BitBtn4, "BitBtn4", 365}};
-    for (const auto& b : buttons) {
-        *b.button = new QPushButton(this);
-        (*b.button)->setObjectName(b.name);
-        tw::SetBitBtnCaption(*b.button, 3, tw::Term(b.term));
+    QPushButton** const button[] = {&BitBtn1, &BitBtn5, &BitBtn2, &BitBtn3, &BitBtn4};
+    const char* const name[] = {"BitBtn1", "BitBtn5", "BitBtn2", "BitBtn3", "BitBtn4"};
+    const int caption[] = {363, 366, 2, 364, 365};
+    for (int i = 0; i < 5; ++i) {
+        *button[i] = new QPushButton(this);
+        (*button[i])->setObjectName(name[i]);
+        tw::SetBitBtnCaption(*button[i], 3, tw::Term(caption[i]));
     }
     connect(BitBtn1, &QPushButton::clicked, this, &TDilgSvHn::BitBtn1Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TDilgSvHn::BitBtn5Click);

@@ -48,7 +48,7 @@ TEST(LanguageFiles, TheTermsOfTheCodeAreFound) {
     EXPECT_TRUE(code.Unresolved.empty()) << "Term() arguments naming no known number:\n" << unresolved;
     // Every way the code names a term: a literal, a loop, a table, a parameter, an enumerator,
     // a member, a variable set by a condition.
-    for (int n : {1, 53, 279, 805, 110, 801, 160, 45, 72, 180, 664, 662}) EXPECT_TRUE(code.Numbers.count(n)) << n;
+    for (int n : {1, 53, 279, 805, 110, 801, 160, 45, 72, 180, 188, 662, 530}) EXPECT_TRUE(code.Numbers.count(n)) << n;
 }
 
 class LanguageFile : public ::testing::TestWithParam<int> {};

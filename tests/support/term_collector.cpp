@@ -134,6 +134,15 @@ private:
             for (int i = std::stoi(m[1].str()); i < std::stoi(m[2].str()); ++i) out.insert(i);
             return true;
         }
+        // for (int name : {530, 531})
+        const std::regex listLoop("for\\s*\\(\\s*(?:const\\s+)?(?:int|auto)\\s+" + name + R"(\s*:\s*\{([^}]*)\})");
+        std::string lastList;
+        for (auto it = std::sregex_iterator(before.begin(), before.end(), listLoop); it != std::sregex_iterator(); ++it)
+            lastList = (*it)[1].str();
+        if (!lastList.empty()) {
+            for (int n : Literals(lastList)) out.insert(n);
+            return true;
+        }
         const std::regex assigned("\\b" + name + R"(\s*=\s*([^;={][^;]*);)");
         std::string rhs;
         std::size_t rhsPos = 0;
@@ -243,10 +252,13 @@ CollectedTerms CollectTermNumbers(const std::string& sourceFolder) {
             // The declaration, and texts set again from a number a control keeps.
             if (argument.rfind("int ", 0) == 0 || argument.find("property(") != std::string::npos) continue;
             std::set<int> values;
-            if (resolver.Values(argument, f, at, values))
-                for (int n : values) result.Numbers.emplace(n, lineOf(f, at));
-            else
+            // 0 is what a member holds while no text is shown; it is never shown itself.
+            if (resolver.Values(argument, f, at, values)) {
+                for (int n : values)
+                    if (n != 0) result.Numbers.emplace(n, lineOf(f, at));
+            } else {
                 result.Unresolved.push_back(lineOf(f, at) + ": " + argument);
+            }
         }
         // A table of terms indexed directly: oldTerms[662] (not the size of an array declared).
         static const std::regex indexed(R"(\b\w*[Tt]erms(?:Table)?\s*\[\s*(\d+)\s*\](?!\s*=))");
