@@ -6,7 +6,8 @@
 # The programs find share/tarnwick/ from their own folder through TW_DATA_RELATIVE (set where the
 # core is built), so the tree works under any prefix.
 install(TARGETS tarnwick twauto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${TW_DATA_FILES} ${TW_BIN_DIR}/tarnwick.png DESTINATION ${TW_INSTALL_DATADIR})
+# The language files and help pages as the build lays them out (the user-defined language included).
+install(FILES ${TW_DATA_OUTPUTS} ${TW_BIN_DIR}/tarnwick.png DESTINATION ${TW_INSTALL_DATADIR})
 install(DIRECTORY ${TW_RUN_DIR}/card/ DESTINATION ${TW_INSTALL_DATADIR}/card)
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${CMAKE_BINARY_DIR}/icons/tarnwick_${size}.png

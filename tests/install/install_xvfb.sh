@@ -18,6 +18,7 @@ if [ -z "${TW_INSIDE_XVFB:-}" ]; then
 
     # The layout.
     for f in bin/tarnwick bin/twauto share/tarnwick/terms_en.TXT share/tarnwick/terms_jp.TXT \
+             share/tarnwick/terms_ud.TXT share/tarnwick/help_jp.htm \
              share/tarnwick/tarnwick.png share/tarnwick/card/Card2sca.bmp share/tarnwick/card/Back01v1.bmp \
              share/applications/tarnwick.desktop share/icons/hicolor/48x48/apps/tarnwick.png \
              share/icons/hicolor/256x256/apps/tarnwick.png; do
