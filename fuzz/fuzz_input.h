@@ -1,5 +1,6 @@
 // The fuzz input as a file, for readers that take a path: in memory-backed /dev/shm where it
 // can be (a disk's write-back would slow every run), else in /tmp; removed when the fuzzer ends.
+// And message boxes that nobody sees, for readers that report their errors in one.
 #pragma once
 
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+#include "platform/ui.h"
 
 class FuzzInputFile {
 public:
@@ -24,3 +27,14 @@ public:
 
     const std::string path;
 };
+
+// Answers every message box at once from now on.
+inline void SilenceBoxes() {
+    struct SilentUi : tw::Ui {
+        tw::BoxResult MessageBox(const std::string&, const std::string&, tw::BoxKind, tw::BoxButtons) override {
+            return tw::BoxResult::Ok;
+        }
+    };
+    static SilentUi ui;
+    tw::SetUi(&ui);
+}

@@ -8,19 +8,9 @@
 
 #include "deal/hand_file.h"
 #include "fuzz_input.h"
-#include "platform/ui.h"
-
-namespace {
-struct SilentUi : tw::Ui {
-    tw::BoxResult MessageBox(const std::string&, const std::string&, tw::BoxKind, tw::BoxButtons) override {
-        return tw::BoxResult::Ok;
-    }
-};
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static SilentUi ui;
-    tw::SetUi(&ui);
+    SilenceBoxes();
     static const FuzzInputFile file("hand.hnd");
     file.Write(data, size);
     int numbers[tw::MaxDeals];

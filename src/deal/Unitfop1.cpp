@@ -7,9 +7,11 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "deal/pbn_file.h"
 #include "deal/save_options.h"
 #include "model/captions_qt.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 
 namespace {
@@ -19,7 +21,7 @@ constexpr int Margin = 10, Inner = 14, RadioStep = 26;
 // Where the next file dialog opens: the hand-file folder until a file has been chosen, then the
 // folder of the last file chosen.
 QString& SaveFolder() {
-    static QString folder = QString::fromStdString(tw::ParentFolder() + "MyHands/");
+    static QString folder = QString::fromStdString(tw::HandsFolder());
     return folder;
 }
 
@@ -85,17 +87,21 @@ TDilgFop1::TDilgFop1(QWidget* parent) : QDialog(parent) {
 }
 
 void TDilgFop1::Prepare(const std::string& lastFile, int mode) {
+    using tw::PbnFilesTerm;
     mode_ = mode;
     lastFile_ = lastFile;
     Choice = tw::SaveNothing;
     FileName.clear();
+    FirstFileType = true;
     // 1.-2. The last file in the memo; the texts and file types of the mode.
     CurrentFile->setPlainText(tw::Q(lastFile));
     const int first = mode == tw::SaveModeText ? 370 : 373;
     tw::SetRadioButtonCaption(NewBtn, 3, tw::Term(first));
     tw::SetRadioButtonCaption(AppendBtn, 3, tw::Term(first + 1));
     tw::SetRadioButtonCaption(CurrentBtn, 3, tw::Term(first + 2));
-    const std::string types = mode == tw::SaveModeText ? tw::Term(55) + "(*.txt)|*.txt" : tw::Term(53) + "(*.hnd)|*.hnd";
+    const std::string types = mode == tw::SaveModeText
+                                  ? tw::Term(55) + "(*.txt)|*.txt"
+                                  : tw::Term(53) + "(*.hnd)|*.hnd|" + tw::Term(PbnFilesTerm) + "(*.pbn)|*.pbn";
     SaveDialog1->setNameFilters(NameFilters(types));
     SaveDialog1->setDefaultSuffix(mode == tw::SaveModeText ? "txt" : "hnd");
 
@@ -156,16 +162,18 @@ void TDilgFop1::BitBtn1Click() {
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty()) return;
     const QString chosen = SaveDialog1->selectedFiles().first();
     const bool firstType = SaveDialog1->nameFilters().indexOf(SaveDialog1->selectedNameFilter()) <= 0;
+    FirstFileType = firstType;
     SaveFolder() = QFileInfo(chosen).absolutePath();
     Choice = fresh ? tw::SaveNew : tw::SaveAppend;
     FileName = tw::WithDefaultExtension(chosen.toStdString(), mode_, firstType);
     accept();
 }
 
-int SaveOptionsDialog(std::string& lastFile, int mode, QWidget* parent) {
+int SaveOptionsDialog(std::string& lastFile, int mode, QWidget* parent, bool* firstFileType) {
     TDilgFop1 dialog(parent);
     dialog.Prepare(lastFile, mode);
     if (dialog.exec() != QDialog::Accepted) return tw::SaveNothing;
+    if (firstFileType) *firstFileType = dialog.FirstFileType;
     const int choice = tw::CheckSaveFile(dialog.FileName, dialog.Choice);
     if (choice != tw::SaveNothing) lastFile = dialog.FileName;
     return choice;

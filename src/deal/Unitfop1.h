@@ -33,6 +33,7 @@ public:
     // After OK: how and where to write (tw::SaveChoice and the file's full name).
     int Choice = 0;
     std::string FileName;
+    bool FirstFileType = true;  // the file type chosen in SaveDialog1 (false: the second, PBN)
 
 public slots:
     void NewBtnClick();
@@ -47,5 +48,6 @@ private:
 };
 
 // Asks with TDilgFop1 and checks the chosen file (text 32 when it cannot be written). Returns
-// tw::SaveNothing, tw::SaveAppend or tw::SaveNew; on success lastFile becomes the chosen file.
-int SaveOptionsDialog(std::string& lastFile, int mode, QWidget* parent);
+// tw::SaveNothing, tw::SaveAppend or tw::SaveNew; on success lastFile becomes the chosen file and
+// firstFileType (may be null) tells whether the first file type was chosen.
+int SaveOptionsDialog(std::string& lastFile, int mode, QWidget* parent, bool* firstFileType = nullptr);

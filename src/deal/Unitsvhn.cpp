@@ -121,9 +121,12 @@ void TDilgSvHn::BitBtn1Click() {
         reject();
         return;
     }
-    const int choice = SaveOptionsDialog(tw::LastHandRecordFile, tw::SaveModeHandRecords, this);
+    bool handFileType = true;
+    const int choice = SaveOptionsDialog(tw::LastHandRecordFile, tw::SaveModeHandRecords, this, &handFileType);
     // 3.-4. Read the file appended to, write it with the deals renumbered.
-    if (choice != tw::SaveNothing) tw::SaveHandRecords(tw::LastHandRecordFile, choice, tw::Game.Records.SaveSelected);
+    if (choice != tw::SaveNothing)
+        tw::SaveHandRecords(tw::LastHandRecordFile, choice, tw::Game.Records.SaveSelected,
+                            handFileType ? tw::DealFileFormat::Hand : tw::DealFileFormat::Pbn);
     accept();
 }
 

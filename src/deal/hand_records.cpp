@@ -51,16 +51,19 @@ std::string WithoutTrailingBlanks(std::string s) {
 
 }  // namespace
 
-HandFileStatus SaveHandRecords(const std::string& fileName, int choice, const int* selected) {
+HandFileStatus SaveHandRecords(const std::string& fileName, int choice, const int* selected,
+                               DealFileFormat newFileFormat) {
     int start = 0;
+    DealFileFormat format = newFileFormat;
     if (choice == SaveAppend) {
-        const HandFileStatus read = ReadHandFile(fileName, nullptr, HandFileDestination::AppendBuffer);
-        if (read != HandFileOk) return read;
+        format = DealFileFormatOfFile(fileName);
+        const int read = ReadDealFileAs(fileName, format, nullptr, HandFileDestination::AppendBuffer);
+        if (read != HandFileOk) return static_cast<HandFileStatus>(read);
         start = AppendBuffer.Count;
     } else if (choice != SaveNew) {
         return HandFileOk;
     }
-    return WriteHandFile(fileName, selected, Game.Records.BoardNo, true, start);
+    return WriteDealFile(fileName, format, selected, Game.Records.BoardNo, true, start);
 }
 
 PrintDocument HandRecordsPrintDocument(const int* selected, const std::string& dateTime, int symbolNo, bool tenAsT) {

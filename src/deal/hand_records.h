@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "deal/deal_file.h"
 #include "deal/hand_file.h"
 #include "model/print_document.h"
 
@@ -25,8 +26,10 @@ namespace tw {
 // Saves the selected session deals (selected[i] != 0) into fileName: after the deals the file
 // holds (SaveAppend; a file that cannot be read shows the reader's message and stays as it was)
 // or alone (SaveNew), all renumbered 1, 2, 3 ... More than 32 deals: text 48, the file as it
-// was. Returns the status.
-HandFileStatus SaveHandRecords(const std::string& fileName, int choice, const int* selected);
+// was. A new file is written in newFileFormat; a file appended to keeps its own format (a PBN
+// file keeps its text as it is, the deals are added after it). Returns the status.
+HandFileStatus SaveHandRecords(const std::string& fileName, int choice, const int* selected,
+                               DealFileFormat newFileFormat = DealFileFormat::Hand);
 
 // The selected session deals as printed (dealt hands, dealers and board numbers of the session).
 PrintDocument HandRecordsPrintDocument(const int* selected, const std::string& dateTime, int symbolNo, bool tenAsT);

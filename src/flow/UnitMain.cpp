@@ -6,11 +6,14 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QMenu>
+#include <QtMath>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 
 #include "deal/Unitcnd1.h"
 #include "deal/Unitsvhn.h"
+#include "deal/pbn_file.h"
 #include "flow/UnitCont.h"
 #include "flow/UnitLevl.h"
 #include "flow/UnitSign.h"
@@ -42,6 +46,7 @@
 #include "model/game.h"
 #include "model/settings.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
 #include "score/Unitscp1.h"
@@ -85,6 +90,12 @@ QMenu* AddSubmenu(QWidget* parent, const char* name, int term) {
     m->menuAction()->setObjectName(name);
     m->menuAction()->setProperty(TermProperty, term);
     return m;
+}
+
+// The file types of "Load Hand From File...": either kind of deal file, hand files, PBN files.
+QStringList HandFileFilters() {
+    using tw::DealFilesTerm, tw::PbnFilesTerm;
+    return {Q(Term(DealFilesTerm)) + " (*.hnd *.pbn)", Q(Term(53)) + " (*.hnd)", Q(Term(PbnFilesTerm)) + " (*.pbn)"};
 }
 
 void Paint(QWidget* w, const QColor& background, const QColor& text) { tw::PaintWidget(w, background, text); }
@@ -177,13 +188,15 @@ void TShape::paintEvent(QPaintEvent*) {
 
 // ---- TFormMain ---------------------------------------------------------------------------
 
-TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tableSize_(tableSize) {
+TFormMain::TFormMain(int tableSize, double scale, QWidget* parent)
+    : QMainWindow(parent), tableSize_(tableSize), scale_(scale > 0 ? scale : 1.0) {
     setObjectName("FormMain");
     setWindowTitle("Lumen Tarnwick");
     CreateMenu();
     CreateTable();
     CreatePanels();
     CreateStatusBar();
+    if (scale_ != 1.0) ScaleTable();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);
@@ -218,7 +231,7 @@ TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tabl
     OpenHandDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenHandDialog->setFileMode(QFileDialog::ExistingFile);
     OpenHandDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenHandDialog->setDirectory(QString::fromStdString(tw::ParentFolder() + "MyHands/"));
+    OpenHandDialog->setDirectory(QString::fromStdString(tw::HandsFolder()));
 
     BindMenus();
     qApp->installEventFilter(this);
@@ -727,6 +740,30 @@ void TFormMain::LayOutInfoPanel() {
     ContractPanel->move(pictureLeft, ContractPanel->y());
 }
 
+QPoint TFormMain::Scaled(const QPoint& tablePoint) const { return tablePoint * scale_; }
+
+// The table, laid out at its own size, is shown through a view that scales it: pictures are drawn
+// smoothly, texts at the scaled size of their fonts, and clicks reach the controls as before.
+void TFormMain::ScaleTable() {
+    takeCentralWidget();
+    Table->setParent(nullptr);
+    auto* scene = new QGraphicsScene(this);
+    scene->addWidget(Table);
+    TableScaleView = new QGraphicsView(scene, this);
+    TableScaleView->setObjectName("TableScaleView");
+    TableScaleView->setFrameShape(QFrame::NoFrame);
+    TableScaleView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableScaleView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No antialiasing of the fills: the edges of adjacent fills would show as seams on the felt
+    // (the shapes that want it turn it on themselves).
+    TableScaleView->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    TableScaleView->setTransform(QTransform::fromScale(scale_, scale_));
+    TableScaleView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TableScaleView->setFixedSize(qCeil(Table->width() * scale_), qCeil(Table->height() * scale_));
+    TableScaleView->setSceneRect(0, 0, Table->width(), Table->height());
+    setCentralWidget(TableScaleView);
+}
+
 void TFormMain::ApplyTerms() {
     for (QAction* a : findChildren<QAction*>())
         if (a->property(TermProperty).isValid()) a->setText(Q(Term(a->property(TermProperty).toInt())));
@@ -753,11 +790,11 @@ void TFormMain::ApplyTerms() {
 QPoint TFormMain::ClaimQuestionPos() const {
     switch (tableSize_) {
         case 2:
-            return pos() + QPoint(233, 258);
+            return pos() + Scaled(QPoint(233, 258));
         case 1:
-            return pos() + QPoint(179, 192);
+            return pos() + Scaled(QPoint(179, 192));
         default:
-            return pos() + QPoint(105, 160);
+            return pos() + Scaled(QPoint(105, 160));
     }
 }
 
@@ -802,7 +839,7 @@ void TFormMain::FitHandDialog() {
     if (missing > 0) OpenHandDialog->resize(OpenHandDialog->width() + missing, OpenHandDialog->height());
 }
 
-void TFormMain::ShowScoreBox() { FormSc->ShowScore(tw::Flow.ScoreBox, this, tableSize_ == 2); }
+void TFormMain::ShowScoreBox() { FormSc->ShowScore(tw::Flow.ScoreBox, this, tableSize_ == 2, scale_); }
 
 void TFormMain::AfterEvent() {
     Render();
@@ -874,7 +911,7 @@ void TFormMain::RestrictedDeal1Click() {
 
 void TFormMain::LoadHandFromFile1Click() {
     if (tw::Game.BusyFlag) return;
-    OpenHandDialog->setNameFilter(Q(Term(53)) + " (*.hnd)");
+    OpenHandDialog->setNameFilters(HandFileFilters());
     OpenHandDialog->setWindowTitle(Q(Term(54)));
     FitHandDialog();
     // The dialog keeps the folder the user left it in for the next use.

@@ -11,6 +11,7 @@
 
 class QAction;
 class QFileDialog;
+class QGraphicsView;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -69,8 +70,8 @@ private:
 class TFormMain : public QMainWindow, public tw::TermsUser {
     Q_OBJECT
 public:
-    // tableSize: 2 large, 1 middle.
-    explicit TFormMain(int tableSize, QWidget* parent = nullptr);
+    // tableSize: 2 large, 1 middle; scale: the factor the table is shown at (1 as laid out).
+    explicit TFormMain(int tableSize, double scale = 1.0, QWidget* parent = nullptr);
 
     QMenuBar* MainMenu1 = nullptr;
 
@@ -125,6 +126,7 @@ public:
 
     // The table.
     QWidget* Table = nullptr;
+    QGraphicsView* TableScaleView = nullptr;  // shows Table scaled on a large screen (else none)
     QFrame* UpperLine = nullptr;
     QFrame* InfoPanel = nullptr;
     QLabel* BoardNoLabel = nullptr;
@@ -196,6 +198,9 @@ public:
     TFormAnim* FormAnim = nullptr;          // the closed room's play
 
     int TableSize() const { return tableSize_; }
+    double TableScale() const { return scale_; }
+    // A point of the table as the window shows it (scaled with the table).
+    QPoint Scaled(const QPoint& tablePoint) const;
 
     // Draws the state of the game flow: table, panels, buttons, menus, status bar, timer.
     void Render();
@@ -264,8 +269,10 @@ private:
     void LayOutInfoPanel();
     void FitHandDialog();
     void ShowScoreBox();
+    void ScaleTable();
 
     int tableSize_;
+    double scale_ = 1.0;
     int scoreBoxShown_ = 0;
     int sessionShown_ = 0;
     unsigned timerArms_ = 0;  // the flow's TimerArms when Timer1 was last started

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "deal/deal_file.h"
 #include "deal/dealer.h"
 #include "deal/hand_file.h"
 #include "deal/restrict_grid.h"
 #include "flow/game_flow.h"
 #include "flow/game_flow_detail.h"
 #include "flow/startup.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 
@@ -21,7 +23,7 @@ namespace {
 // "STOP" in AUTOSTOP.FLG tells a running auto player to end.
 void WriteAutoStopFlag() {
     PauseWithMessages(50);
-    std::ofstream out(FindFileNoCase(ProgramFolder(), "AUTOSTOP.FLG"), std::ios::binary | std::ios::trunc);
+    std::ofstream out(FindFileNoCase(UserFolder(), "AUTOSTOP.FLG"), std::ios::binary | std::ios::trunc);
     out << "STOP\r\n";
 }
 
@@ -58,7 +60,7 @@ void SetInitialState(int tableSize) {
     RefreshStatusBar();
     RelabelTable();
     std::error_code ec;
-    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(ProgramFolder(), "LASTSESS.2LG"), ec);
+    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(UserFolder(), "LASTSESS.2LG"), ec);
     V().SessionStartLabel = true;
     UpdateMenus();
 }
@@ -147,7 +149,7 @@ bool LoadHandFileCommand(const std::string& fileName) {
     Game.GamePhase = PhaseIdle;
     Game.WaitingEndOfTrick = false;
     int numbers[MaxDeals] = {};
-    if (ReadHandFile(fileName, numbers, HandFileDestination::Session) != HandFileOk) {
+    if (ReadDealFile(fileName, numbers, HandFileDestination::Session) != HandFileOk) {
         // No session: the table as at the start of the program.
         TableView& v = V();
         v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;

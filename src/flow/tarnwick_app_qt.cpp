@@ -1,6 +1,7 @@
 #include "flow/tarnwick_app_qt.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 
@@ -17,6 +18,7 @@
 #include "info/UnitOinf.h"
 #include "model/game.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/platform_qt.h"
 #include "teammatch/UnitAnim.h"
@@ -30,13 +32,13 @@ BoxResult FormsUi::MessageBox(const std::string& text, const std::string& captio
 
 std::string FormsUi::ChooseContract() {
     if (!Main) return {};
-    return Main->DilgTarg->Choose(Main->pos(), Main->AuctionStartBtn->pos());
+    return Main->DilgTarg->Choose(Main->pos(), Main->Scaled(Main->AuctionStartBtn->pos()));
 }
 
 void FormsUi::ShowContract(const std::string& contract, int declarer) {
     if (Main)
         Main->DilgCont->ShowFor(contract, declarer, Main->TableSize() == TableLarge, Main->pos(),
-                                Main->AuctionStartBtn->pos());
+                                Main->Scaled(Main->AuctionStartBtn->pos()));
 }
 
 int FormsUi::SelectDeal(const std::vector<int>& boardNumbers, int selected) {
@@ -108,6 +110,8 @@ TarnwickRun RunTarnwick(const std::string& programFolder, Ui* ui, bool runLoop) 
     if (!forms) forms = new FormsUi(&CurrentUi());
     forms->Main = nullptr;
     SetUi(ui ? ui : forms);
+    SetProgramFolder(programFolder);
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(DataFolder() + "tarnwick.png")));
 
     if (!StartProgram(programFolder)) {
         run.ExitCode = 1;
@@ -124,14 +128,14 @@ TarnwickRun RunTarnwick(const std::string& programFolder, Ui* ui, bool runLoop) 
     }
 
     // The pictures are part of the program: without them there is no table to show.
-    const std::string missing = LoadTablePictures(Pictures(), ParentFolder() + "card/", size);
+    const std::string missing = LoadTablePictures(Pictures(), CardFolder(), size);
     if (!missing.empty()) {
         ShowBox(BoxKind::Error, Term(32) + "\n" + missing);
         run.ExitCode = 1;
         return run;
     }
 
-    run.Form = std::make_unique<TFormMain>(size);
+    run.Form = std::make_unique<TFormMain>(size, TableScaleFor(desk.width(), desk.height(), size));
     forms->Main = run.Form.get();
     SetMessageBoxOwner(run.Form.get());
     SetInitialState(size);

@@ -11,6 +11,7 @@
 #include "model/game.h"
 #include "model/notation.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 
@@ -35,7 +36,7 @@ TFormHtml::TFormHtml(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 std::string TFormHtml::HelpPagePath(int language) {
-    return tw::FindFileNoCase(tw::ProgramFolder(), "help" + tw::LanguageSuffix(language) + ".htm");
+    return tw::FindFileNoCase(tw::DataFolder(), "help" + tw::LanguageSuffix(language) + ".htm");
 }
 
 bool TFormHtml::Navigate(const std::string& anchor) {

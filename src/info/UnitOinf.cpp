@@ -15,6 +15,7 @@
 #include "model/notation.h"
 #include "model/settings.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 
 namespace tw {
@@ -94,7 +95,7 @@ bool TDilgOinf::LoadTexts() {
     tw::ResetTerms();
     const std::string suffix = tw::LanguageSuffix(tw::Opt.Language);
     std::string message;
-    if (tw::LoadTermsFile(tw::FindFileNoCase(tw::ProgramFolder(), "terms" + suffix + ".TXT"), suffix, message) !=
+    if (tw::LoadTermsFile(tw::FindFileNoCase(tw::DataFolder(), "terms" + suffix + ".TXT"), suffix, message) !=
         tw::TermsOk)
         return false;
     ApplyTerms();

@@ -7,6 +7,7 @@
 #include "model/notation.h"
 #include "model/settings.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 
@@ -23,7 +24,7 @@ bool SwitchLanguage(int language, int symbolNo, int tableSize) {
         return false;
     };
     const std::string suffix = LanguageSuffix(language);
-    const std::string path = FindFileNoCase(ProgramFolder(), "terms" + suffix + ".TXT");
+    const std::string path = FindFileNoCase(DataFolder(), "terms" + suffix + ".TXT");
     ResetTerms();
     std::string message;
     const int status = LoadTermsFile(path, suffix, message);
@@ -34,7 +35,7 @@ bool SwitchLanguage(int language, int symbolNo, int tableSize) {
     if (tableSize > 0) {
         const int inUse = Opt.SymbolNo;
         Opt.SymbolNo = symbolNo;
-        const std::string missing = LoadTablePictures(pictures, ParentFolder() + "card/", tableSize);
+        const std::string missing = LoadTablePictures(pictures, CardFolder(), tableSize);
         Opt.SymbolNo = inUse;
         if (!missing.empty()) return refuse(oldTerms[32] + "\n" + missing);
     }

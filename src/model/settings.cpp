@@ -2,6 +2,7 @@
 
 #include "model/ini.h"
 #include "model/notation.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 
 namespace tw {
@@ -20,7 +21,7 @@ bool IsFileNameFragment(const std::string& s) {
 const char* const ControlKeys[4] = {"ControlNorth", "ControlSouth", "ControlEast", "ControlWest"};
 }  // namespace
 
-std::string SettingsPath() { return FindFileNoCase(ProgramFolder(), SettingsFileName); }
+std::string SettingsPath() { return FindFileNoCase(SettingsFolder(), SettingsFileName); }
 
 int LanguageFromSetting(int value) { return (value < 0 || value > LanguageMax) ? 1 : value; }
 

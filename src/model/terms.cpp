@@ -5,6 +5,7 @@
 
 #include "model/notation.h"
 #include "model/utf8.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 
@@ -131,7 +132,7 @@ int LoadTermsFile(const std::string& path, const std::string& suffix, std::strin
 
 int LoadTerms(int language) {
     const std::string suffix = LanguageSuffix(language);
-    const std::string path = FindFileNoCase(ProgramFolder(), "terms" + suffix + ".TXT");
+    const std::string path = FindFileNoCase(DataFolder(), "terms" + suffix + ".TXT");
     std::string message;
     int status = LoadTermsFile(path, suffix, message);
     if (status != TermsOk) CurrentUi().MessageBox(message, "Error", BoxKind::Error, BoxButtons::Ok);

@@ -115,13 +115,14 @@ void TFormSc::Fill(const tw::ScoreBoxView& v) {
     ClosedRoomBtn->setEnabled(static_cast<bool>(OnClosedRoom));
 }
 
-void TFormSc::ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable) {
+void TFormSc::ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable, double scale) {
     Fill(view);
     if (mainWindow) {
         QWidget* client = mainWindow;
         if (auto* mw = qobject_cast<QMainWindow*>(mainWindow); mw && mw->centralWidget()) client = mw->centralWidget();
         const int clientTop = client->mapToGlobal(QPoint(0, 0)).y();
-        move(mainWindow->frameGeometry().left() + (largeTable ? 122 : 65), clientTop + (largeTable ? 105 : 87));
+        move(mainWindow->frameGeometry().left() + qRound((largeTable ? 122 : 65) * scale),
+             clientTop + qRound((largeTable ? 105 : 87) * scale));
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

@@ -52,7 +52,8 @@ public:
     void Fill(const tw::ScoreBoxView& view);
     // Fills it and shows it in normal state beside the main window: 65 right of its left edge
     // and 87 below the top of its client area (122 and 105 on the large table).
-    void ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable);
+    // Placed by the main window's table (drawn at scale).
+    void ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable, double scale = 1.0);
 
 public slots:
     void BitBtn1Click();

@@ -5,6 +5,7 @@
 #include "model/notation.h"
 #include "model/terms.h"
 #include "model/utf8.h"
+#include "score/imps.h"
 #include "score/match_totals.h"
 
 namespace tw {
@@ -55,15 +56,19 @@ SheetRow TeamSheetRow(const DealRecord& r, int i, int numberOfDeals, int yourSea
     if (closed == DeclarerPassedOut) {
         RoomCells(row, 9, r.ClosedContract[i], closed, 0, symbolNo);
         row.Cell[14] = row.Cell[16] = "     0";
+        row.Cell[18] = ImpsCell(0, 4);
     } else if (HasContract(closed)) {
         RoomCells(row, 9, r.ClosedContract[i], closed, r.ClosedResult[i], symbolNo);
         row.Cell[14] = RightAligned(UsersScore(r.ClosedScore[i], yourSeat), 6);
-        row.Cell[16] = RightAligned(*SheetDifference(r, i, UserTeamIsNorthSouth(yourSeat)), 6);
+        const int difference = *SheetDifference(r, i, UserTeamIsNorthSouth(yourSeat));
+        row.Cell[16] = RightAligned(difference, 6);
+        row.Cell[18] = ImpsCell(difference, 4);
     } else {
         row.Cell[9] = std::string(14, ' ');
         row.Cell[10] = "  ";
         row.Cell[12] = row.Cell[13] = "   ";
         row.Cell[14] = row.Cell[16] = std::string(6, ' ');
+        row.Cell[18] = std::string(4, ' ');
     }
     return row;
 }
@@ -86,8 +91,11 @@ std::string PracticeTotalsText(const DealRecord& r, int numberOfDeals, int symbo
 }
 
 SheetCaptions SheetCaptionsFromTerms() {
-    return {Term(450), Term(452), Term(453), Term(800), Term(455), Term(456), Term(457),
-            Term(410), Term(460), Term(461), Term(465), Term(466)};
+    SheetCaptions c;
+    c.Title = Term(450), c.Deal = Term(452), c.No = Term(453), c.Contract = Term(800), c.By = Term(455);
+    c.M = Term(456), c.D = Term(457), c.Score = Term(410), c.OpenRoom = Term(460), c.ClosedRoom = Term(461);
+    c.Diff = Term(465), c.YourTeam = Term(466), c.Imps = Term(ImpsTerm);
+    return c;
 }
 
 SheetContent MakeSheet(bool team, const DealRecord& r, int numberOfDeals, int yourSeat, int symbolNo,
@@ -101,6 +109,7 @@ SheetContent MakeSheet(bool team, const DealRecord& r, int numberOfDeals, int yo
                          : PracticeSheetRow(r, i, numberOfDeals, yourSeat, symbolNo);
     s.Total = team ? MatchTotalsText(r, numberOfDeals, UserTeamIsNorthSouth(yourSeat))
                    : PracticeTotalsText(r, numberOfDeals, symbolNo);
+    if (team) s.ImpTotal = ImpTotalsText(r, numberOfDeals, UserTeamIsNorthSouth(yourSeat));
     return s;
 }
 
@@ -110,9 +119,14 @@ std::vector<std::string> SheetCaptionLines(const SheetContent& s) {
     if (!s.Team)
         return {Pad(c.Deal, 10) + std::string(20, ' ') + Pad(c.Score, 10), room + s.SideLabel};
     const std::string closedRoom = Pad(c.Contract, 13) + Pad(c.By, 5) + Pad(c.M, 3) + Pad(c.D, 5);
+    // The IMPs caption ends where its column does: 73 columns of a row up to the difference, a gap
+    // of 4, 4 for the IMPs.
+    const std::string diff = room + s.SideLabel + "   " + closedRoom + s.SideLabel + "    " + c.Diff;
+    const std::size_t end = 81, used = DisplayWidth(diff), imps = DisplayWidth(c.Imps);
+    const std::string gap(used + imps < end ? end - used - imps : 1, ' ');
     return {std::string(5, ' ') + Pad(c.OpenRoom, 25) + std::string(7, ' ') + c.ClosedRoom,
             Pad(c.Deal, 10) + std::string(20, ' ') + Pad(c.Score, 10) + std::string(22, ' ') + Pad(c.Score, 10),
-            room + s.SideLabel + "   " + closedRoom + s.SideLabel + "    " + c.Diff};
+            diff + gap + c.Imps};
 }
 
 std::vector<std::string> SheetRowLines(const SheetContent& s) {
@@ -122,13 +136,15 @@ std::vector<std::string> SheetRowLines(const SheetContent& s) {
         if (c[0].empty()) continue;
         std::string line = c[0] + "  " + c[2] + c[3] + " " + c[5] + c[6] + " " + c[7];
         if (s.Team) line += "  " + c[9] + c[10] + " " + c[12] + c[13] + " " + c[14] + " " + c[16];
+        if (s.Team && !c[18].empty()) line += "    " + c[18];
         lines.push_back(line);
     }
     return lines;
 }
 
 std::string SheetTotalLine(const SheetContent& s) {
-    return (s.Team ? s.Captions.YourTeam : std::string()) + " " + s.Total;
+    if (!s.Team) return " " + s.Total;
+    return s.Captions.YourTeam + " " + s.Total + "    " + s.ImpTotal;
 }
 
 std::string ScoreSheetFileText(const SheetContent& s, const std::string& dateTime) {

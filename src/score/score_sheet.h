@@ -1,6 +1,6 @@
 // The score sheets as text: the cells of each row, the pair captions and totals, the file a sheet
 // is saved to and the lines it is printed as. The practice sheet has 8 grid columns, the
-// team-match sheet 17 (open room, closed room, difference); spacer columns stay empty.
+// team-match sheet 19 (open room, closed room, difference, IMPs); spacer columns stay empty.
 //
 // Cells of a row (blanks are significant; "" = empty cell):
 //   col  practice / open room              team sheet only
@@ -10,6 +10,7 @@
 //   5    made: tricks in 3, else "   "    9, 10, 12, 13: the closed room as 2, 3, 5, 6
 //   6    down: undertricks in 3, else "   "    14: closed-room score of the user's pair in 6
 //   7    score of the user's pair in 6       16: difference in 6
+//                                            18: the difference in IMPs, in 4
 // A deal not played in the open room shows its number only. The closed-room columns are filled
 // once the open room has played: blanks while the closed room has not played, its result then.
 #pragma once
@@ -23,7 +24,7 @@
 namespace tw {
 
 constexpr int PracticeSheetColumns = 8;
-constexpr int TeamSheetColumns = 17;
+constexpr int TeamSheetColumns = 19;
 
 struct SheetRow {
     std::string Cell[TeamSheetColumns];
@@ -43,7 +44,7 @@ std::string PracticeTotalsText(const DealRecord& r, int numberOfDeals, int symbo
 
 // The captions a sheet shows, from the language file.
 struct SheetCaptions {
-    std::string Title, Deal, No, Contract, By, M, D, Score, OpenRoom, ClosedRoom, Diff, YourTeam;
+    std::string Title, Deal, No, Contract, By, M, D, Score, OpenRoom, ClosedRoom, Diff, YourTeam, Imps;
 };
 SheetCaptions SheetCaptionsFromTerms();
 
@@ -53,7 +54,8 @@ struct SheetContent {
     SheetCaptions Captions;
     std::string SideLabel;  // the pair caption above the score column(s)
     SheetRow Rows[MaxDeals];
-    std::string Total;  // LabelTotal
+    std::string Total;     // LabelTotal
+    std::string ImpTotal;  // the team sheet's IMPs won and lost, beside the totals
 };
 
 // The sheet of a session: rows, pair caption and totals.

@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
+#include <iterator>
 
 #include "deal/save_options.h"
 #include "deal/Unitfop1.h"
@@ -32,8 +33,9 @@ const QColor CellText(0, 128, 128);
 // Pixel widths of the columns and the characters each holds (0 for the spacers).
 constexpr int PracticeWidths[] = {26, 1, 90, 22, 1, 32, 32, 82};
 constexpr int PracticeChars[] = {2, 0, 14, 2, 0, 3, 3, 6};
-constexpr int TeamWidths[] = {26, 1, 90, 22, 1, 32, 32, 61, 1, 90, 22, 1, 32, 32, 61, 1, 82};
-constexpr int TeamChars[] = {2, 0, 14, 2, 0, 3, 3, 6, 0, 14, 2, 0, 3, 3, 6, 0, 6};
+constexpr int TeamWidths[] = {26, 1, 90, 22, 1, 32, 32, 61, 1, 90, 22, 1, 32, 32, 61, 1, 82, 1, 46};
+constexpr int TeamChars[] = {2, 0, 14, 2, 0, 3, 3, 6, 0, 14, 2, 0, 3, 3, 6, 0, 6, 0, 4};
+static_assert(std::size(TeamWidths) == tw::TeamSheetColumns && std::size(TeamChars) == tw::TeamSheetColumns);
 
 bool IsSpacer(bool team, int column) { return (team ? TeamChars : PracticeChars)[column] == 0; }
 
@@ -193,7 +195,10 @@ ScoreSheetWindow::ScoreSheetWindow(bool team, QWidget* parent)
         Caption(("DownLabel" + suffix).c_str(), t.D, base + 6, row0 + 1);
         pairLabels_[room] = Caption(team ? ("SideLabel" + suffix).c_str() : "SideLabel", "N-S", base + 7, row0 + 1);
     }
-    if (team) Caption("DiffLabel", t.Diff, 16, row0 + 1);
+    if (team) {
+        Caption("DiffLabel", t.Diff, 16, row0 + 1);
+        Caption("ImpsLabel", t.Imps, 18, row0 + 1);
+    }
 
     LabelTotal = new QLabel(this);
     LabelTotal->setObjectName("LabelTotal");
@@ -203,6 +208,9 @@ ScoreSheetWindow::ScoreSheetWindow(bool team, QWidget* parent)
         TeamLabel->setObjectName("TeamLabel");
         tw::SetLabelCaption(TeamLabel, 3, t.YourTeam);
         TeamLabel->adjustSize();
+        ImpTotalLabel = new QLabel(this);
+        ImpTotalLabel->setObjectName("ImpTotalLabel");
+        ImpTotalLabel->setFont(GridFont());
     }
     LayOut();
 }
@@ -293,6 +301,7 @@ void ScoreSheetWindow::resizeEvent(QResizeEvent* event) {
         x += TeamLabel->width() + 12;
     }
     LabelTotal->move(x, y);
+    if (ImpTotalLabel) ImpTotalLabel->move(x + LabelTotal->width() + 24, y);
 }
 
 void ScoreSheetWindow::Fill() {
@@ -309,6 +318,11 @@ void ScoreSheetWindow::Fill() {
         }
     LabelTotal->setText(tw::Q(content_.Total));
     LabelTotal->adjustSize();
+    if (ImpTotalLabel) {
+        ImpTotalLabel->setText(tw::Q(content_.ImpTotal));
+        ImpTotalLabel->adjustSize();
+        ImpTotalLabel->move(LabelTotal->x() + LabelTotal->width() + 24, LabelTotal->y());
+    }
 }
 
 void ScoreSheetWindow::Refill() {

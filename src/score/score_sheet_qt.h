@@ -27,6 +27,7 @@ public:
     QTableWidget* ScoreGrid1 = nullptr;
     QLabel* LabelTotal = nullptr;
     QLabel* TeamLabel = nullptr;  // "Your Team  vs.  Opponents" (team sheet only)
+    QLabel* ImpTotalLabel = nullptr;  // the IMPs won and lost (team sheet only)
 
     // Fills every row, the pair captions and the totals from the session.
     void Fill();

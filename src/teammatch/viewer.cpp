@@ -7,6 +7,7 @@
 #include "model/notation.h"
 #include "model/terms.h"
 #include "model/utf8.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 #include "teammatch/closed_files.h"
@@ -203,7 +204,7 @@ bool ViewerLoad(const std::string& folder, int position) {
 }
 
 bool ViewerShow(int position) {
-    if (ViewerLoad(ProgramFolder(), position)) return true;
+    if (ViewerLoad(UserFolder(), position)) return true;
     ShowBox(BoxKind::Error, Term(35));
     return false;
 }

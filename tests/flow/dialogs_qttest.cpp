@@ -323,12 +323,12 @@ TEST_F(DialogTest, OptionCommandsOfTheMenu) {
     EXPECT_EQ(IniReadInteger(SettingsPath(), "Tarnwick", "HandDisplayMode", 0), 1);
     EXPECT_EQ(IniReadInteger(SettingsPath(), "Tarnwick", "ShowHCPMode", 0), 1);
 
-    // The hand-file dialog opens in MyHands beside the program folder, for hand files.
+    // The hand-file dialog opens in MyHands beside the program folder, for hand and PBN files.
     ASSERT_TRUE(f->LoadHandFromFile1->isEnabled());
     WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     f->LoadHandFromFile1->trigger();
     EXPECT_EQ(f->OpenHandDialog->windowTitle().toStdString(), Term(54));
-    EXPECT_EQ(f->OpenHandDialog->nameFilters(), QStringList(QString::fromStdString(Term(53)) + " (*.hnd)"));
+    EXPECT_EQ(f->OpenHandDialog->nameFilters().first().toStdString(), Term(709) + " (*.hnd *.pbn)");
     EXPECT_EQ(f->OpenHandDialog->directory().absolutePath() + "/", QString::fromStdString(ParentFolder() + "MyHands/"));
     EXPECT_EQ(Game.GamePhase, PhaseContract);  // Cancel changes nothing
 

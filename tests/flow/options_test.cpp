@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "deal/hand_file.h"
+#include "deal/pbn_file.h"
 #include "flow/game_flow.h"
 #include "model/settings.h"
 #include "flow_support.h"
@@ -169,8 +170,8 @@ TEST_F(OptionsTest, ASaveThatFailsPartWayKeepsTheSettingsFileAndSaysSo) {
     EXPECT_EQ(ui.Boxes[0], Term(32) + "\n" + SettingsPath());
 }
 
-// A hand file of the deals with the given numbers and dealers.
-std::string HandFile(std::initializer_list<std::pair<int, int>> deals) {
+// A hand file (or a PBN file) of the deals with the given numbers and dealers.
+std::string HandFile(std::initializer_list<std::pair<int, int>> deals, bool pbn = false) {
     HandFileDeal d[MaxDeals];
     int n = 0;
     for (const auto& [number, dealer] : deals) {
@@ -181,7 +182,7 @@ std::string HandFile(std::initializer_list<std::pair<int, int>> deals) {
                 d[n].Masks[seat][suit] = twtest::SuitMask(AceOfTrumps.Seat[seat], suit);
         ++n;
     }
-    return HandFileText(d, n, false, true);
+    return pbn ? PbnFileText(d, n, false) : HandFileText(d, n, false, true);
 }
 
 TEST_F(OptionsTest, HandFileForPractice) {
@@ -222,6 +223,22 @@ TEST_F(OptionsTest, HandFileForPractice) {
     EXPECT_FALSE(Enabled(MenuCmd::NextBoard));
     EXPECT_FALSE(Enabled(MenuCmd::Hint));
     EXPECT_TRUE(Enabled(MenuCmd::Practice));
+}
+
+TEST_F(OptionsTest, PbnFileForPractice) {
+    const std::string good = folder.dir().Write("good.pbn", HandFile({{5, East}, {9, West}}, true));
+    EXPECT_TRUE(LoadHandFileCommand(good));
+    EXPECT_EQ(Game.NumberOfDeals, 2);
+    ui.Contracts = {"4S  "};
+    AuctionStartClick();
+    EXPECT_EQ(Game.Dealer, East);
+    EXPECT_EQ(Flow.View.BoardNo, Term(186) + " 5");
+
+    ui.Boxes.clear();
+    EXPECT_FALSE(LoadHandFileCommand(folder.dir().Write("bad.txt", "% PBN 2.1\r\n[Deal \"N:AKQ\"]\r\n")));
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes[0], Term(700) + "\n" + "Line 2: [[Deal \"N:AKQ\"]]\n" + Term(703));
+    EXPECT_EQ(Game.GamePhase, PhaseIdle);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(SheetWindows, GridShowsTheSessionAndFollowsTheUsersSide) {
     practice.Fill();
     team.Fill();
     EXPECT_EQ(practice.ScoreGrid1->columnCount(), 8);
-    EXPECT_EQ(team.ScoreGrid1->columnCount(), 17);
+    EXPECT_EQ(team.ScoreGrid1->columnCount(), TeamSheetColumns);
     for (ScoreSheetWindow* w : {static_cast<ScoreSheetWindow*>(&practice), static_cast<ScoreSheetWindow*>(&team)})
         for (int r = 0; r < MaxDeals; ++r)
             for (int c = 0; c < w->ScoreGrid1->columnCount(); ++c)
@@ -155,6 +155,7 @@ TEST_F(SheetWindows, GridShowsTheSessionAndFollowsTheUsersSide) {
     EXPECT_EQ(team.SideLabel2->text(), "E-W");
     EXPECT_EQ(practice.LabelTotal->text(), "Total     NS   420     EW   190");
     EXPECT_EQ(team.LabelTotal->text(), "   150 -    20");
+    EXPECT_EQ(team.ImpTotalLabel->text().toStdString(), team.Content().ImpTotal);
     EXPECT_EQ(team.ScoreGrid1->item(3, 9)->text(), QString(14, ' '));  // the closed room is still playing
 }
 
@@ -365,7 +366,7 @@ TEST(SheetPictures, BothSheetsInEnglishAndJapanese) {
         for (ScoreSheetWindow* w : {static_cast<ScoreSheetWindow*>(&practice), static_cast<ScoreSheetWindow*>(&team)})
             for (QLabel* l : w->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
                 EXPECT_LE(l->geometry().right(), w->width()) << l->objectName().toStdString() << " " << suffix;
-                if (l != w->LabelTotal && l != w->TeamLabel) {
+                if (l != w->LabelTotal && l != w->TeamLabel && l != w->ImpTotalLabel) {
                     EXPECT_LT(l->geometry().bottom(), w->ScoreGrid1->y()) << l->objectName().toStdString();
                 }
             }

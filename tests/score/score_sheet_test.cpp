@@ -195,7 +195,7 @@ TEST_F(Sheets, PrintedLinesAreIndentedBetweenRules) {
     ASSERT_EQ(teamLines.size(), 13u);
     EXPECT_EQ(teamLines[4], std::string(3, ' ') + std::string(90, '-'));
     EXPECT_EQ(teamLines[5], "        Open Room                       Closed Room (All Computers)");
-    EXPECT_EQ(teamLines[12], "   Your Team  vs.  Opponents    470 -     0");
+    EXPECT_EQ(teamLines[12], "   Your Team  vs.  Opponents    470 -     0    IMPs  10 -   0");
 }
 
 // Japanese captions take two columns a character, as they do in a fixed-pitch font; one that
