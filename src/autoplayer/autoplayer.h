@@ -93,7 +93,7 @@ enum class AutoParameters { None, Ok, Invalid };
 // integers. The level is kept within 1..3.
 AutoParameters ParseAutoParameters(const std::vector<std::string>& args, AutoStartValues& values);
 
-// Start-up: everything up to the arrangement of the window. Uses ProgramFolder().
+// Start-up: everything up to the arrangement of the window. Uses UserFolder() and SettingsFolder().
 void AutoStartUp(const std::vector<std::string>& args);
 
 // Reads CLOSED.HND at path into the engine's SessionDeals and the board numbers. Returns its

@@ -3,14 +3,19 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-class TDilgLevl : public QDialog {
+class TDilgLevl : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgLevl(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QGroupBox* RadioGroup1 = nullptr;
     QRadioButton* LevelButton[4] = {};

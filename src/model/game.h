@@ -25,6 +25,8 @@ struct SessionDealStore {
     std::uint8_t Vulnerability[MaxDeals];
     std::uint8_t NumberOfDeals;
 };
+// Written by the dealer and the hand-file reader, read by the engine when it loads a deal.
+extern SessionDealStore SessionDeals;
 
 // Per-deal session records, parallel arrays indexed by deal position - 1.
 struct DealRecord {
@@ -51,10 +53,12 @@ constexpr int PlayRecordColumnOfSeat(int seat) { return ViewTable[South][seat]; 
 struct PlayRecordRow {
     CardName Card[4];
     FixedText<2> Winner;
+    friend bool operator==(const PlayRecordRow&, const PlayRecordRow&) = default;
 };
 
 struct PlayRecord {
     PlayRecordRow Trick[TrickCount];
+    friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
 };
 
 // The play records of every deal of the session, indexed by deal position - 1.
@@ -89,7 +93,7 @@ struct Options {
 
 // The state of the session and of the deal on the table.
 struct GameState {
-    // Session (the deals themselves are the engine's SessionDeals)
+    // Session (the deals themselves are in SessionDeals)
     DealRecord Records{};
     SessionPlayRecords PlayRecords{};
     int DealPosition = 0;   // 1..32 during a deal, 0 before the first
@@ -129,8 +133,8 @@ struct GameState {
 extern GameState Game;
 extern Options Opt;
 
-// Starts a new session's records: declarers 4, results and scores 0, contracts blank,
-// play records blank.
+// Starts a new session's records: declarers 4 in both rooms, results and scores 0, contracts
+// blank, play records blank.
 void ResetDealRecords(GameState& g);
 
 // A play record with every card cell three spaces and every winner cell two spaces.

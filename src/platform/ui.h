@@ -39,6 +39,15 @@ public:
     // Opens the closed-room play viewer on deal position 1..32 (the viewer reports a record it
     // cannot read itself and then stays closed).
     virtual void ShowClosedRoomPlay(int /*position*/) {}
+    // The dealer's box while restricted deals are made: opened before the first deal, given the
+    // status lines ("O" or "X" per deal made, deals 1-16 and 17-32) after each deal, closed at
+    // the end.
+    virtual void DealProgressOpen() {}
+    virtual void DealProgressUpdate(const std::string& /*line1*/, const std::string& /*line2*/) {}
+    virtual void DealProgressClose() {}
+    // Some deal missed its restrictions: the status lines are shown until OK. The default shows
+    // them in an information box.
+    virtual void ShowDealsNotSatisfied(const std::string& line1, const std::string& line2);
     // The state changed and must be seen now (before a question or a long computation).
     virtual void UpdateView() {}
 };

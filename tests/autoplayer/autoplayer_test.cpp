@@ -145,10 +145,11 @@ TEST(AutoStartUp, Errors) {
 TEST(AutoStartUp, ReadyStates) {
     AutoFolder f;
     f.dir.Write("CLOSED.HND", HandFile(PassedOutDeals(3)));
-    f.dir.Write("TW.INI", Settings(0, 12));
+    f.dir.Write("TW.INI", Settings(0, 12, 99));
     AutoStartUp(Run311);
     EXPECT_EQ(Auto.Status, AutoReady);
     EXPECT_EQ(Auto.Start.SymbolNo, 0);  // a notation that is not offered
+    EXPECT_EQ(Auto.Start.Language, 1);  // out of range: Japanese, as the main program reads it
     EXPECT_EQ(Auto.View.TotalBoardText, "3");
     EXPECT_EQ(Auto.View.LevelText, "3");
     EXPECT_TRUE(Auto.View.TimerOn && Auto.View.ProgressVisible);
