@@ -473,14 +473,22 @@ std::string UnchangedWords(const std::map<QObject*, QString>& before, const std:
     return unchanged;
 }
 
-TEST(LanguageSwitch, DuringADealEveryTextChangesAndTheDealStays) {
+// The program started in English, in the middle of a deal.
+class LanguageSwitch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run = RunTarnwick(LanguageTree(dir, 0, 0), &ui, false);
+        ASSERT_NE(run.Form, nullptr);
+        PlayIntoTheDeal(*run.Form, ui);
+        ASSERT_EQ(Game.GamePhase, PhasePlay);
+    }
     TempDir dir;
     ScriptedUi ui;
-    TarnwickRun run = RunTarnwick(LanguageTree(dir, 0, 0), &ui, false);
-    ASSERT_NE(run.Form, nullptr);
+    TarnwickRun run;
+};
+
+TEST_F(LanguageSwitch, DuringADealEveryTextChangesAndTheDealStays) {
     TFormMain& f = *run.Form;
-    PlayIntoTheDeal(f, ui);
-    ASSERT_EQ(Game.GamePhase, PhasePlay);
     const GameState before = Game;
     const std::map<QObject*, QString> english = VisibleTexts(&f);
     const QImage kingBefore = Pictures().Face[3 * 13 + 1].toImage();
@@ -533,13 +541,8 @@ TEST(LanguageSwitch, DuringADealEveryTextChangesAndTheDealStays) {
 
 // Each of the later windows, open at the switch or opened after it, shows the new language and
 // notation (French: its seat names differ from English) and fits its new texts.
-TEST(LanguageSwitch, EveryLaterWindowTakesTheNewLanguageOpenOrNot) {
-    TempDir dir;
-    ScriptedUi ui;
-    TarnwickRun run = RunTarnwick(LanguageTree(dir, 0, 0), &ui, false);
-    ASSERT_NE(run.Form, nullptr);
+TEST_F(LanguageSwitch, EveryLaterWindowTakesTheNewLanguageOpenOrNot) {
     TFormMain& f = *run.Form;
-    PlayIntoTheDeal(f, ui);
     PlayToTheScore(f);
     Program program{f, dir};
     for (const LaterWindow& w : LaterWindows)
