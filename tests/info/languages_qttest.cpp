@@ -216,7 +216,7 @@ const LaterWindow LaterWindows[] = {
     {"TeamSheet", [](Program& p) -> QWidget* { return p.Main.FormScP2->ShowSheet(&p.Main), p.Main.FormScP2; }},
     {"ClosedRoomViewer",
      [](Program& p) -> QWidget* {
-         p.Dir.Write("bin/" + ResultFileName(1), twtest::FileText(twtest::PlayOut(0, true, 81).Data));
+         p.Dir.Write("bin/" + ResultFileName(1), twtest::FileText(twtest::PlayOut(Opt.SymbolNo, true, 81).Data));
          EXPECT_TRUE(p.Main.FormAnim->ShowDeal(1));
          for (int card = 0; card < 3; ++card) p.Main.FormAnim->NextCardButtonClick();
          return p.Main.FormAnim;
