@@ -33,8 +33,6 @@ constexpr int FirstFieldRow = 2;
 TDilgCnd1::TDilgCnd1(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgCnd1");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(300)));
-    const QFont font = tw::SlotFont(3);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(16, 12, 16, 10);
@@ -44,11 +42,9 @@ TDilgCnd1::TDilgCnd1(QWidget* parent) : QDialog(parent) {
     auto* deals = new QHBoxLayout;
     DealsLabel = new QLabel(this);
     DealsLabel->setObjectName("DealsLabel");
-    tw::SetLabelCaption(DealsLabel, 3, tw::Term(301));
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName("SpinEdit1");
     SpinEdit1->setRange(1, tw::MaxDeals);
-    SpinEdit1->setFont(font);
     DealsLabel->setBuddy(SpinEdit1);
     deals->addWidget(DealsLabel);
     deals->addWidget(SpinEdit1);
@@ -59,19 +55,17 @@ TDilgCnd1::TDilgCnd1(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(5);
-    const int fieldWidth = QFontMetrics(font).horizontalAdvance("00") + 14;
     auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,2}"), this);
     int number = 1;
     for (int row = 0; row < tw::RestrictRowCount; ++row) {
         RowLabel[row] = new QLabel(this);
         RowLabel[row]->setObjectName(QString("RowLabel%1").arg(row + 1));
-        tw::SetLabelCaption(RowLabel[row], 3, tw::Term(307 + row));
         grid->addWidget(RowLabel[row], FirstFieldRow + row, 1);
         if (row >= tw::RowLengthSpades) {
             const int suit = tw::SuitOfRow(row);
-            QLabel* glyph = SuitGlyph[row - tw::RowLengthSpades] = new QLabel(QString::fromUtf8(tw::SuitGlyph(suit)), this);
+            QLabel* glyph = SuitGlyph[row - tw::RowLengthSpades] =
+                new QLabel(QString::fromUtf8(tw::SuitGlyph(suit)), this);
             glyph->setObjectName(QString("SuitGlyph%1").arg(row - tw::RowLengthSpades + 1));
-            glyph->setFont(font);
             glyph->setStyleSheet(QString("color: %1;").arg(tw::SuitGlyphColour(suit).name()));
             grid->addWidget(glyph, FirstFieldRow + row, 0);
         }
@@ -79,11 +73,9 @@ TDilgCnd1::TDilgCnd1(QWidget* parent) : QDialog(parent) {
             for (bool max : {false, true}) {
                 auto* e = new QLineEdit(this);
                 e->setObjectName(QString("MaskEdit%1").arg(number++));
-                e->setFont(font);
                 e->setMaxLength(2);
                 e->setValidator(digits);
                 e->setAlignment(Qt::AlignCenter);
-                e->setFixedWidth(fieldWidth);
                 (max ? MaxEdit : MinEdit)[row][column] = e;
                 grid->addWidget(e, FirstFieldRow + row, FieldColumn(column, max));
                 connect(e, &QLineEdit::textChanged, this, [this, row, column, max] { Recolour(row, column, max); });
@@ -92,13 +84,11 @@ TDilgCnd1::TDilgCnd1(QWidget* parent) : QDialog(parent) {
     for (int column = 0; column < tw::RestrictColumnCount; ++column) {
         ColumnLabel[column] = new QLabel(this);
         ColumnLabel[column]->setObjectName(QString("ColumnLabel%1").arg(column + 1));
-        ColumnLabel[column]->setFont(font);
         ColumnLabel[column]->setAlignment(Qt::AlignCenter);
         grid->addWidget(ColumnLabel[column], 0, FieldColumn(column, false), 1, 2);
         for (bool max : {false, true}) {
-            auto* heading = new QLabel(tw::Q(tw::Term(max ? 319 : 318)), this);
+            auto* heading = (max ? MaxLabel : MinLabel)[column] = new QLabel(this);
             heading->setObjectName(QString("%1Label%2").arg(max ? "Max" : "Min").arg(column + 1));
-            heading->setFont(tw::SlotFont(2));
             heading->setAlignment(Qt::AlignCenter);
             grid->addWidget(heading, 1, FieldColumn(column, max));
         }
@@ -108,27 +98,23 @@ TDilgCnd1::TDilgCnd1(QWidget* parent) : QDialog(parent) {
     layout->addLayout(grid);
 
     // How the distribution points are counted.
-    auto* explanation = new QGroupBox(this);
-    explanation->setObjectName("GroupBox1");
-    tw::SetGroupBoxCaption(explanation, 3, tw::Term(320));
-    auto* lines = new QVBoxLayout(explanation);
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName("GroupBox1");
+    auto* lines = new QVBoxLayout(GroupBox1);
     lines->setSpacing(2);
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(explanation);
-        l->setObjectName(QString("ExplanationLabel%1").arg(i + 1));
-        tw::SetLabelCaption(l, 2, tw::Term(313 + i));
-        lines->addWidget(l);
+        ExplanationLabel[i] = new QLabel(GroupBox1);
+        ExplanationLabel[i]->setObjectName(QString("ExplanationLabel%1").arg(i + 1));
+        lines->addWidget(ExplanationLabel[i]);
     }
-    layout->addWidget(explanation);
+    layout->addWidget(GroupBox1);
 
     // Advanced..., Remove Restrictions, OK, Cancel.
     auto* row = new QHBoxLayout;
     BitBtn3 = new QPushButton(this);
     BitBtn3->setObjectName("BitBtn3");
-    tw::SetBitBtnCaption(BitBtn3, 3, tw::Term(316));
     BitBtn5 = new QPushButton(this);
     BitBtn5->setObjectName("BitBtn5");
-    tw::SetBitBtnCaption(BitBtn5, 3, tw::Term(317));
     for (QPushButton* b : {BitBtn3, BitBtn5}) b->setAutoDefault(false);
     connect(BitBtn3, &QPushButton::clicked, this, &TDilgCnd1::BitBtn3Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TDilgCnd1::BitBtn5Click);
@@ -139,17 +125,45 @@ TDilgCnd1::TDilgCnd1(QWidget* parent) : QDialog(parent) {
     layout->addLayout(row);
 
     DilgCnd2 = new TDilgCnd2(this);
+    ApplyTerms();
     SetValues(tw::RestrictDialogValues{});
     saved_ = Values();
 }
 
-void TDilgCnd1::FormShow() {
+void TDilgCnd1::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(300)));
+    const QFont font = tw::SlotFont(3);
+    tw::SetLabelCaption(DealsLabel, 3, tw::Term(301));
+    SpinEdit1->setFont(font);
+    const int fieldWidth = QFontMetrics(font).horizontalAdvance("00") + 14;
+    for (int row = 0; row < tw::RestrictRowCount; ++row) {
+        tw::SetLabelCaption(RowLabel[row], 3, tw::Term(307 + row));
+        for (int column = 0; column < tw::RestrictColumnCount; ++column)
+            for (QLineEdit* e : {MinEdit[row][column], MaxEdit[row][column]}) {
+                e->setFont(font);
+                e->setFixedWidth(fieldWidth);
+            }
+    }
+    for (QLabel* glyph : SuitGlyph) glyph->setFont(font);
     // Column headings: the seat names of the notation in use.
     const int symbolNo = tw::Opt.SymbolNo;
-    ColumnLabel[tw::ColumnNS]->setText(
-        tw::Q(tw::SeatNameTrimmed(symbolNo, tw::North) + "+" + tw::SeatNameTrimmed(symbolNo, tw::South)));
-    for (int column = 1; column < tw::RestrictColumnCount; ++column)
-        ColumnLabel[column]->setText(tw::Q(tw::SeatNameTrimmed(symbolNo, tw::SeatOfColumn(column))));
+    tw::SetLabelCaption(ColumnLabel[tw::ColumnNS], 3,
+                        tw::SeatNameTrimmed(symbolNo, tw::North) + "+" + tw::SeatNameTrimmed(symbolNo, tw::South));
+    for (int column = 0; column < tw::RestrictColumnCount; ++column) {
+        if (column != tw::ColumnNS)
+            tw::SetLabelCaption(ColumnLabel[column], 3, tw::SeatNameTrimmed(symbolNo, tw::SeatOfColumn(column)));
+        tw::SetLabelCaption(MinLabel[column], 2, tw::Term(318));
+        tw::SetLabelCaption(MaxLabel[column], 2, tw::Term(319));
+    }
+    tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(320));
+    for (int i = 0; i < 3; ++i) tw::SetLabelCaption(ExplanationLabel[i], 2, tw::Term(313 + i));
+    tw::SetBitBtnCaption(BitBtn3, 3, tw::Term(316));
+    tw::SetBitBtnCaption(BitBtn5, 3, tw::Term(317));
+    tw::SetOkCancelCaptions(BitBtn1, BitBtn2);
+}
+
+void TDilgCnd1::FormShow() {
+    ApplyTerms();
     saved_ = Values();
 }
 

@@ -1,16 +1,16 @@
 #include "deal/Unitcnd2.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/captions_qt.h"
 #include "model/terms.h"
@@ -20,7 +20,6 @@ namespace {
 QLabel* Note(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setFont(tw::SlotFont(2));
     l->setStyleSheet("color: #5a5a5a;");
     return l;
 }
@@ -29,7 +28,6 @@ QLabel* Note(QWidget* parent, const char* name) {
 TDilgCnd2::TDilgCnd2(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgCnd2");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(321)));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(14, 12, 14, 10);
@@ -37,43 +35,32 @@ TDilgCnd2::TDilgCnd2(QWidget* parent) : QDialog(parent) {
 
     RadioGroup2 = new QGroupBox(this);
     RadioGroup2->setObjectName("RadioGroup2");
-    tw::SetRadioGroupCaption(RadioGroup2, 3, tw::Term(322));
     auto* accuracy = new QVBoxLayout(RadioGroup2);
     auto* accuracyGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         AccuracyButton[i] = new QRadioButton(RadioGroup2);
         AccuracyButton[i]->setObjectName(QString("AccuracyButton%1").arg(i + 1));
-        tw::SetRadioButtonCaption(AccuracyButton[i], 3, tw::Term(323 + i));
         accuracyGroup->addButton(AccuracyButton[i], i);
         accuracy->addWidget(AccuracyButton[i]);
         connect(AccuracyButton[i], &QRadioButton::toggled, this, &TDilgCnd2::AccuracyChanged);
     }
     AccuracyNote = Note(RadioGroup2, "AccuracyNote");
-    int noteWidth = 0;  // the widest note, so that the dialog keeps its size
-    for (int i = 0; i < 3; ++i)
-        noteWidth = std::max(noteWidth, QFontMetrics(AccuracyNote->font()).horizontalAdvance(tw::Q(tw::Term(329 + i))));
-    AccuracyNote->setMinimumWidth(noteWidth);
     accuracy->addWidget(AccuracyNote);
     layout->addWidget(RadioGroup2);
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
-    tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(326));
     auto* seed = new QVBoxLayout(GroupBox1);
     RadioButton1 = new QRadioButton(GroupBox1);
     RadioButton1->setObjectName("RadioButton1");
-    tw::SetRadioButtonCaption(RadioButton1, 3, tw::Term(327));
     RadioButton2 = new QRadioButton(GroupBox1);
     RadioButton2->setObjectName("RadioButton2");
-    tw::SetRadioButtonCaption(RadioButton2, 3, tw::Term(328));
     auto* seedGroup = new QButtonGroup(this);
     seedGroup->addButton(RadioButton1);
     seedGroup->addButton(RadioButton2);
     Edit1 = new QLineEdit(GroupBox1);
     Edit1->setObjectName("Edit1");
     Edit1->setMaxLength(9);
-    Edit1->setFont(tw::SlotFont(3));
-    Edit1->setFixedWidth(QFontMetrics(Edit1->font()).horizontalAdvance("-000000000") + 16);
     auto* specific = new QHBoxLayout;
     specific->addWidget(RadioButton2);
     specific->addWidget(Edit1);
@@ -81,7 +68,6 @@ TDilgCnd2::TDilgCnd2(QWidget* parent) : QDialog(parent) {
     seed->addWidget(RadioButton1);
     seed->addLayout(specific);
     SeedNote = Note(GroupBox1, "SeedNote");
-    SeedNote->setText(tw::Q(tw::Term(332)));
     seed->addWidget(SeedNote);
     layout->addWidget(GroupBox1);
     connect(RadioButton2, &QRadioButton::toggled, this, &TDilgCnd2::SeedChoiceChanged);
@@ -89,8 +75,28 @@ TDilgCnd2::TDilgCnd2(QWidget* parent) : QDialog(parent) {
     auto* buttons = tw::AddOkCancelButtons(this, QRect(), BitBtn1, BitBtn2);
     layout->addWidget(buttons);
 
+    ApplyTerms();
     SetChoice(tw::AdvancedChoice{});
     saved_ = Choice();
+}
+
+void TDilgCnd2::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(321)));
+    tw::SetRadioGroupCaption(RadioGroup2, 3, tw::Term(322));
+    for (int i = 0; i < 3; ++i) tw::SetRadioButtonCaption(AccuracyButton[i], 3, tw::Term(323 + i));
+    AccuracyNote->setFont(tw::SlotFont(2));
+    int noteWidth = 0;  // the widest note, so that the dialog keeps its size
+    for (int i = 0; i < 3; ++i)
+        noteWidth = std::max(noteWidth, QFontMetrics(AccuracyNote->font()).horizontalAdvance(tw::Q(tw::Term(329 + i))));
+    AccuracyNote->setMinimumWidth(noteWidth);
+    AccuracyChanged();
+    tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(326));
+    tw::SetRadioButtonCaption(RadioButton1, 3, tw::Term(327));
+    tw::SetRadioButtonCaption(RadioButton2, 3, tw::Term(328));
+    Edit1->setFont(tw::SlotFont(3));
+    Edit1->setFixedWidth(QFontMetrics(Edit1->font()).horizontalAdvance("-000000000") + 16);
+    tw::SetLabelCaption(SeedNote, 2, tw::Term(332));
+    tw::SetOkCancelCaptions(BitBtn1, BitBtn2);
 }
 
 void TDilgCnd2::FormShow() { saved_ = Choice(); }

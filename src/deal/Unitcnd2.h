@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "deal/restrict_grid.h"
+#include "model/captions_qt.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TDilgCnd2 : public QDialog {
+class TDilgCnd2 : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgCnd2(QWidget* parent = nullptr);
@@ -21,7 +22,7 @@ public:
     QGroupBox* RadioGroup2 = nullptr;  // "Accuracy"
     QRadioButton* AccuracyButton[3] = {};
     QLabel* AccuracyNote = nullptr;
-    QGroupBox* GroupBox1 = nullptr;  // "Random Number Seed"
+    QGroupBox* GroupBox1 = nullptr;        // "Random Number Seed"
     QRadioButton* RadioButton1 = nullptr;  // automatic
     QRadioButton* RadioButton2 = nullptr;  // specific number
     QLineEdit* Edit1 = nullptr;
@@ -29,6 +30,8 @@ public:
     QPushButton* BitBtn1 = nullptr;  // OK
     QPushButton* BitBtn2 = nullptr;  // Cancel
 
+    // Texts, fonts and sizes of the language in use.
+    void ApplyTerms() override;
     // Remembers the choice for Cancel.
     void FormShow();
     tw::AdvancedChoice Choice() const;

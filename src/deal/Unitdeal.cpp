@@ -9,9 +9,8 @@
 #include "model/captions_qt.h"
 #include "model/terms.h"
 
-TDilgDeal::TDilgDeal(bool result, QWidget* parent) : QDialog(parent) {
+TDilgDeal::TDilgDeal(bool result, QWidget* parent) : QDialog(parent), result_(result) {
     setObjectName("DilgDeal");
-    setWindowTitle(tw::Q(tw::Term(300)));
     setModal(result);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -20,36 +19,43 @@ TDilgDeal::TDilgDeal(bool result, QWidget* parent) : QDialog(parent) {
 
     TitleLabel = new QLabel(this);
     TitleLabel->setObjectName("TitleLabel");
-    tw::SetLabelCaption(TitleLabel, 3, tw::Term(result ? 340 : 339));
     layout->addWidget(TitleLabel);
 
-    // Room for 16 marks from the start, so the box keeps its size while it fills.
-    QFont marks = tw::SlotFont(3);
-    marks.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     for (QLabel** l : {&LbSatisfy1, &LbSatisfy2}) {
         *l = new QLabel(this);
         (*l)->setObjectName(l == &LbSatisfy1 ? "LbSatisfy1" : "LbSatisfy2");
-        (*l)->setFont(marks);
-        (*l)->setMinimumWidth(QFontMetrics(marks).horizontalAdvance(QString(16, 'X')));
-        (*l)->setMinimumHeight(QFontMetrics(marks).height());
         (*l)->setContentsMargins(12, 0, 0, 0);
         layout->addWidget(*l);
     }
 
     LegendLabel = new QLabel(this);
     LegendLabel->setObjectName("LegendLabel");
-    tw::SetLabelCaption(LegendLabel, 2, tw::Term(341));
     layout->addWidget(LegendLabel);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName("ButtonBox");
     OKBtn = buttons->addButton(QDialogButtonBox::Ok);
     OKBtn->setObjectName("OKBtn");
-    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     buttons->setVisible(result);
     layout->addWidget(buttons);
     if (!result) setWindowFlag(Qt::WindowCloseButtonHint, false);
+    ApplyTerms();
+}
+
+void TDilgDeal::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(300)));
+    tw::SetLabelCaption(TitleLabel, 3, tw::Term(result_ ? 340 : 339));
+    // Room for 16 marks from the start, so the box keeps its size while it fills.
+    QFont marks = tw::SlotFont(3);
+    marks.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    for (QLabel* l : {LbSatisfy1, LbSatisfy2}) {
+        l->setFont(marks);
+        l->setMinimumWidth(QFontMetrics(marks).horizontalAdvance(QString(16, 'X')) + l->contentsMargins().left());
+        l->setMinimumHeight(QFontMetrics(marks).height());
+    }
+    tw::SetLabelCaption(LegendLabel, 2, tw::Term(341));
+    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
 }
 
 void TDilgDeal::SetLines(const std::string& line1, const std::string& line2) {

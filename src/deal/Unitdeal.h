@@ -6,10 +6,12 @@
 #include <QDialog>
 #include <string>
 
+#include "model/captions_qt.h"
+
 class QLabel;
 class QPushButton;
 
-class TDilgDeal : public QDialog {
+class TDilgDeal : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     // result: the box after the dealing (title text 340, OK shown), else the progress box
@@ -23,4 +25,8 @@ public:
     QPushButton* OKBtn = nullptr;
 
     void SetLines(const std::string& line1, const std::string& line2);
+    void ApplyTerms() override;
+
+private:
+    bool result_;
 };

@@ -42,11 +42,9 @@ QStringList NameFilters(const std::string& types) {
 TDilgFop1::TDilgFop1(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgFop1");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(369)));
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
-    tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(369));
     QRadioButton** radios[3] = {&NewBtn, &AppendBtn, &CurrentBtn};
     const char* names[3] = {"NewBtn", "AppendBtn", "CurrentBtn"};
     for (int k = 0; k < 3; ++k) {
@@ -59,50 +57,39 @@ TDilgFop1::TDilgFop1(QWidget* parent) : QDialog(parent) {
 
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName("GroupBox2");
-    tw::SetGroupBoxCaption(GroupBox2, 3, tw::Term(376));
     CurrentFile = new QPlainTextEdit(GroupBox2);
     CurrentFile->setObjectName("CurrentFile");
     CurrentFile->setReadOnly(true);
-    CurrentFile->setFont(tw::SlotFont(3));
     CurrentFile->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
-    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(1));
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
-    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(2));
     connect(BitBtn1, &QPushButton::clicked, this, &TDilgFop1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     SaveDialog1 = new QFileDialog(this);
     SaveDialog1->setObjectName("SaveDialog1");
     SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog1->setWindowTitle(tw::Q(tw::Term(376)));
     connect(SaveDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
         const bool first = SaveDialog1->nameFilters().indexOf(filter) <= 0;
         SaveDialog1->setDefaultSuffix(mode_ == tw::SaveModeText ? "txt" : first ? "hnd" : "pbn");
     });
+    ApplyTerms();
 }
 
 void TDilgFop1::Prepare(const std::string& lastFile, int mode) {
-    using tw::PbnFilesTerm;
     mode_ = mode;
     lastFile_ = lastFile;
     Choice = tw::SaveNothing;
     FileName.clear();
     FirstFileType = true;
-    // 1.-2. The last file in the memo; the texts and file types of the mode.
+    // 1. The last file in the memo.
     CurrentFile->setPlainText(tw::Q(lastFile));
-    const int first = mode == tw::SaveModeText ? 370 : 373;
-    tw::SetRadioButtonCaption(NewBtn, 3, tw::Term(first));
-    tw::SetRadioButtonCaption(AppendBtn, 3, tw::Term(first + 1));
-    tw::SetRadioButtonCaption(CurrentBtn, 3, tw::Term(first + 2));
-    const std::string types = mode == tw::SaveModeText
-                                  ? tw::Term(55) + "(*.txt)|*.txt"
-                                  : tw::Term(53) + "(*.hnd)|*.hnd|" + tw::Term(PbnFilesTerm) + "(*.pbn)|*.pbn";
-    SaveDialog1->setNameFilters(NameFilters(types));
+    // 2. The texts and file types of the mode.
+    ApplyTerms();
     SaveDialog1->setDefaultSuffix(mode == tw::SaveModeText ? "txt" : "hnd");
 
     // 3. The last file is offered once there is one; hand records start with a new file.
@@ -111,6 +98,24 @@ void TDilgFop1::Prepare(const std::string& lastFile, int mode) {
     const bool newFirst = !hasLast || mode == tw::SaveModeHandRecords;
     (newFirst ? NewBtn : CurrentBtn)->setChecked(true);
     SetMemoGrey(newFirst);
+}
+
+void TDilgFop1::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(369)));
+    tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(369));
+    tw::SetGroupBoxCaption(GroupBox2, 3, tw::Term(376));
+    const int first = mode_ == tw::SaveModeText ? 370 : 373;
+    tw::SetRadioButtonCaption(NewBtn, 3, tw::Term(first));
+    tw::SetRadioButtonCaption(AppendBtn, 3, tw::Term(first + 1));
+    tw::SetRadioButtonCaption(CurrentBtn, 3, tw::Term(first + 2));
+    CurrentFile->setFont(tw::SlotFont(3));
+    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(1));
+    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(2));
+    SaveDialog1->setWindowTitle(tw::Q(tw::Term(376)));
+    const std::string types = mode_ == tw::SaveModeText
+                                  ? tw::Term(55) + "(*.txt)|*.txt"
+                                  : tw::Term(53) + "(*.hnd)|*.hnd|" + tw::Term(tw::PbnFilesTerm) + "(*.pbn)|*.pbn";
+    SaveDialog1->setNameFilters(NameFilters(types));
 
     // Layout measured from the captions.
     int w = 360;
@@ -119,8 +124,9 @@ void TDilgFop1::Prepare(const std::string& lastFile, int mode) {
         w = std::max(w, r->width() + 2 * Inner);
     }
     const int top = GroupBox1->fontMetrics().height() + 6;
-    for (int k = 0; QRadioButton * r : {NewBtn, AppendBtn, CurrentBtn}) r->move(Inner, top + RadioStep * k++);
-    GroupBox1->setGeometry(Margin, Margin, w, top + 3 * RadioStep + 8);
+    const int radioStep = std::max(RadioStep, NewBtn->height() + 4);
+    for (int k = 0; QRadioButton * r : {NewBtn, AppendBtn, CurrentBtn}) r->move(Inner, top + radioStep * k++);
+    GroupBox1->setGeometry(Margin, Margin, w, top + 3 * radioStep + 8);
     const int memoHeight = CurrentFile->fontMetrics().lineSpacing() * 2 + 12;
     const int top2 = GroupBox2->fontMetrics().height() + 6;
     CurrentFile->setGeometry(Inner, top2, w - 2 * Inner, memoHeight);

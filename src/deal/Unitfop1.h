@@ -5,13 +5,15 @@
 #include <QDialog>
 #include <string>
 
+#include "model/captions_qt.h"
+
 class QFileDialog;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class TDilgFop1 : public QDialog {
+class TDilgFop1 : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgFop1(QWidget* parent = nullptr);
@@ -29,6 +31,8 @@ public:
     // Sets the dialog up for a mode (tw::SaveModeText or tw::SaveModeHandRecords) and the last
     // file of that mode ("" when none).
     void Prepare(const std::string& lastFile, int mode);
+    // Texts of the language in use and the layout measured from them.
+    void ApplyTerms() override;
 
     // After OK: how and where to write (tw::SaveChoice and the file's full name).
     int Choice = 0;

@@ -30,28 +30,26 @@ TDilgSvHn::TDilgSvHn(QWidget* parent) : QDialog(parent) {
     setModal(true);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
-    tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(186));
     for (int i = 0; i < 32; ++i) {
         CheckBox[i] = new QCheckBox(GroupBox1);
         CheckBox[i]->setObjectName(QString("CheckBox%1").arg(i + 1));
     }
     QPushButton** const button[] = {&BitBtn1, &BitBtn5, &BitBtn2, &BitBtn3, &BitBtn4};
     const char* const name[] = {"BitBtn1", "BitBtn5", "BitBtn2", "BitBtn3", "BitBtn4"};
-    const int caption[] = {363, 366, 2, 364, 365};
     for (int i = 0; i < 5; ++i) {
         *button[i] = new QPushButton(this);
         (*button[i])->setObjectName(name[i]);
-        tw::SetBitBtnCaption(*button[i], 3, tw::Term(caption[i]));
     }
     connect(BitBtn1, &QPushButton::clicked, this, &TDilgSvHn::BitBtn1Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TDilgSvHn::BitBtn5Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, &TDilgSvHn::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TDilgSvHn::BitBtn4Click);
+    ApplyTerms();
 }
 
 void TDilgSvHn::Prepare(Purpose purpose) {
-    setWindowTitle(tw::Q(tw::Term(purpose == Purpose::Save ? 360 : 361)));
+    purpose_ = purpose;
     BitBtn1->setVisible(purpose == Purpose::Save);
     BitBtn5->setVisible(purpose == Purpose::Print);
     BitBtn1->setDefault(purpose == Purpose::Save);
@@ -59,36 +57,51 @@ void TDilgSvHn::Prepare(Purpose purpose) {
 
     // Every flag cleared; one unchecked box per deal of the session.
     const int n = SessionDealCount();
-    int columnWidth = 90;
     for (int i = 0; i < 32; ++i) {
         tw::Game.Records.SaveSelected[i] = 0;
-        if (i < n) {
-            tw::SetCheckBoxCaption(CheckBox[i], 3, tw::Term(352) + " " + std::to_string(tw::Game.Records.BoardNo[i]));
-            CheckBox[i]->adjustSize();
-            columnWidth = std::max(columnWidth, CheckBox[i]->width() + 12);
-        }
         CheckBox[i]->setChecked(false);
         CheckBox[i]->setVisible(i < n);
+    }
+    ApplyTerms();
+}
+
+void TDilgSvHn::ApplyTerms() {
+    const bool save = purpose_ == Purpose::Save;
+    setWindowTitle(tw::Q(tw::Term(save ? 360 : 361)));
+    tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(186));
+    QPushButton* const button[] = {BitBtn1, BitBtn5, BitBtn2, BitBtn3, BitBtn4};
+    const int caption[] = {363, 366, 2, 364, 365};
+    for (int i = 0; i < 5; ++i) tw::SetBitBtnCaption(button[i], 3, tw::Term(caption[i]));
+
+    const int n = SessionDealCount();
+    int columnWidth = 90;
+    for (int i = 0; i < n; ++i) {
+        tw::SetCheckBoxCaption(CheckBox[i], 3, tw::Term(352) + " " + std::to_string(tw::Game.Records.BoardNo[i]));
+        CheckBox[i]->adjustSize();
+        columnWidth = std::max(columnWidth, CheckBox[i]->width() + 12);
     }
 
     // Four columns of eight boxes, the buttons below.
     const int top = GroupBox1->fontMetrics().height() + 8;
-    for (int i = 0; i < 32; ++i) CheckBox[i]->move(Inner + (i / PerColumn) * columnWidth, top + (i % PerColumn) * RowHeight);
+    const int rowHeight = std::max(RowHeight, CheckBox[0]->sizeHint().height() + 4);
+    for (int i = 0; i < 32; ++i)
+        CheckBox[i]->move(Inner + (i / PerColumn) * columnWidth, top + (i % PerColumn) * rowHeight);
     int groupWidth = 2 * Inner + 4 * columnWidth;
-    std::vector<QPushButton*> row{purpose == Purpose::Save ? BitBtn1 : BitBtn5, BitBtn3, BitBtn4, BitBtn2};
+    std::vector<QPushButton*> row{save ? BitBtn1 : BitBtn5, BitBtn3, BitBtn4, BitBtn2};
     int buttonWidth = 96;
     for (QPushButton* b : row) {
         b->adjustSize();
         buttonWidth = std::max(buttonWidth, b->width() + 8);
     }
     groupWidth = std::max(groupWidth, 4 * buttonWidth + 3 * 8);
-    const int groupHeight = top + PerColumn * RowHeight + 6;
+    const int groupHeight = top + PerColumn * rowHeight + 6;
     GroupBox1->setGeometry(Margin, Margin, groupWidth, groupHeight);
     const int by = Margin + groupHeight + 12;
     int x = Margin + groupWidth - buttonWidth;
-    for (auto it = row.rbegin(); it != row.rend(); ++it, x -= buttonWidth + 8) (*it)->setGeometry(x, by, buttonWidth, 30);
+    for (auto it = row.rbegin(); it != row.rend(); ++it, x -= buttonWidth + 8)
+        (*it)->setGeometry(x, by, buttonWidth, 30);
     // Save and Print share their place.
-    (purpose == Purpose::Save ? BitBtn5 : BitBtn1)->setGeometry(row.front()->geometry());
+    (save ? BitBtn5 : BitBtn1)->setGeometry(row.front()->geometry());
     setFixedSize(groupWidth + 2 * Margin, by + 30 + Margin);
 }
 

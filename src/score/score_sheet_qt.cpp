@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "deal/save_options.h"
 #include "deal/Unitfop1.h"
+#include "deal/save_options.h"
 #include "model/captions_qt.h"
 #include "model/game.h"
 #include "model/print_qt.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int Margin = 8;     // the bevel's left margin, also around the grid
+constexpr int Margin = 8;  // the bevel's left margin, also around the grid
 constexpr int VisibleRows = 16;
 constexpr int MinGridHeight = 50;
 const QColor CellText(0, 128, 128);
@@ -59,8 +59,8 @@ public:
     SheetCellDelegate(bool team, QObject* parent) : QStyledItemDelegate(parent), team_(team) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         p->save();
-        p->fillRect(option.rect, IsSpacer(team_, index.column()) ? QColor(150, 150, 150)
-                                                                  : option.palette.color(QPalette::Base));
+        p->fillRect(option.rect,
+                    IsSpacer(team_, index.column()) ? QColor(150, 150, 150) : option.palette.color(QPalette::Base));
         p->setFont(GridFont());
         p->setPen(CellText);
         p->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
@@ -112,13 +112,11 @@ QIcon PrintIcon() {
     });
 }
 
-QPushButton* IconButton(QWidget* parent, const char* name, const QIcon& icon, int hintTerm) {
+QPushButton* IconButton(QWidget* parent, const char* name, const QIcon& icon) {
     auto* b = new QPushButton(parent);
     b->setObjectName(name);
     b->setIcon(icon);
     b->setIconSize(QSize(20, 20));
-    b->setToolTip(tw::Q(tw::Term(hintTerm)));
-    b->setAccessibleName(tw::Q(tw::Term(hintTerm)));
     b->setFixedSize(34, 30);
     b->setAutoDefault(false);
     return b;
@@ -129,7 +127,6 @@ QPushButton* IconButton(QWidget* parent, const char* name, const QIcon& icon, in
 ScoreSheetWindow::ScoreSheetWindow(bool team, QWidget* parent)
     : QDialog(parent), team_(team), columns_(team ? tw::TeamSheetColumns : tw::PracticeSheetColumns) {
     setModal(false);
-    setWindowTitle(tw::Q(tw::Term(450)));
     setSizeGripEnabled(true);
 
     TopBevel = new QFrame(this);
@@ -137,14 +134,10 @@ ScoreSheetWindow::ScoreSheetWindow(bool team, QWidget* parent)
     TopBevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     TitleLabel = new QLabel(TopBevel);
     TitleLabel->setObjectName("TitleLabel");
-    TitleLabel->setText(tw::Q(tw::Term(450)));
-    TitleLabel->setFont(TitleFont());
-    TitleLabel->adjustSize();
-    FileButton = IconButton(TopBevel, "FileButton", SaveIcon(), 470);
-    PrintButton = IconButton(TopBevel, "PrintButton", PrintIcon(), 471);
+    FileButton = IconButton(TopBevel, "FileButton", SaveIcon());
+    PrintButton = IconButton(TopBevel, "PrintButton", PrintIcon());
     CloseButton = new QPushButton(TopBevel);
     CloseButton->setObjectName("CloseButton");
-    tw::SetButtonCaption(CloseButton, 3, tw::Term(3));
     CloseButton->setDefault(true);
     connect(CloseButton, &QPushButton::clicked, this, &ScoreSheetWindow::CloseButtonClick);
     connect(FileButton, &QPushButton::clicked, this, &ScoreSheetWindow::FileButtonClick);
@@ -162,71 +155,111 @@ ScoreSheetWindow::ScoreSheetWindow(bool team, QWidget* parent)
     ScoreGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScoreGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ScoreGrid1->setItemDelegate(new SheetCellDelegate(team_, ScoreGrid1));
-    ScoreGrid1->setFont(GridFont());
     for (int r = 0; r < tw::MaxDeals; ++r)
         for (int c = 0; c < columns_; ++c) ScoreGrid1->setItem(r, c, new QTableWidgetItem);
     connect(ScoreGrid1, &QTableWidget::cellClicked, this, [this] { ScoreGrid1->horizontalScrollBar()->setValue(0); });
 
-    // Column widths: as designed, wider where the grid's font or a caption needs more room.
-    const QFontMetrics grid(GridFont());
-    rowHeight_ = std::max(17, grid.height() + 3);
-    const int* widths = team ? TeamWidths : PracticeWidths;
-    const int* chars = team ? TeamChars : PracticeChars;
-    for (int c = 0; c < columns_; ++c)
-        widths_.push_back(chars[c] == 0 ? widths[c] : std::max(widths[c], chars[c] * grid.horizontalAdvance('0') + 6));
-
     // Captions: the room names (team), Deal and Score, then No., Contract, By, M, D and the pair.
-    const tw::SheetCaptions t = tw::SheetCaptionsFromTerms();
+    using C = tw::SheetCaptions;
     const int row0 = team ? 1 : 0;
     if (team) {
-        Caption("OpenRoomLabel", t.OpenRoom, 2, 0, 7);
-        Caption("ClosedRoomLabel", t.ClosedRoom, 9, 0, 14);
+        Caption("OpenRoomLabel", &C::OpenRoom, 2, 0, 7);
+        Caption("ClosedRoomLabel", &C::ClosedRoom, 9, 0, 14);
     }
-    Caption("DealLabel", t.Deal, 0, row0, -1, false);  // may reach over the contract column
-    Caption("ScoreLabel1", t.Score, 7, row0);
-    if (team) Caption("ScoreLabel2", t.Score, 14, row0);
+    Caption("DealLabel", &C::Deal, 0, row0, -1, false);  // may reach over the contract column
+    Caption("ScoreLabel1", &C::Score, 7, row0);
+    if (team) Caption("ScoreLabel2", &C::Score, 14, row0);
     for (int room = 0; room < (team ? 2 : 1); ++room) {
         const int base = room * 7;
         const std::string suffix = std::to_string(room + 1);
-        if (room == 0) Caption("NoLabel", t.No, 0, row0 + 1);
-        Caption(("ContractLabel" + suffix).c_str(), t.Contract, base + 2, row0 + 1);
-        Caption(("ByLabel" + suffix).c_str(), t.By, base + 3, row0 + 1);
-        Caption(("MadeLabel" + suffix).c_str(), t.M, base + 5, row0 + 1);
-        Caption(("DownLabel" + suffix).c_str(), t.D, base + 6, row0 + 1);
-        pairLabels_[room] = Caption(team ? ("SideLabel" + suffix).c_str() : "SideLabel", "N-S", base + 7, row0 + 1);
+        if (room == 0) Caption("NoLabel", &C::No, 0, row0 + 1);
+        Caption(("ContractLabel" + suffix).c_str(), &C::Contract, base + 2, row0 + 1);
+        Caption(("ByLabel" + suffix).c_str(), &C::By, base + 3, row0 + 1);
+        Caption(("MadeLabel" + suffix).c_str(), &C::M, base + 5, row0 + 1);
+        Caption(("DownLabel" + suffix).c_str(), &C::D, base + 6, row0 + 1);
+        pairLabels_[room] = Caption(team ? ("SideLabel" + suffix).c_str() : "SideLabel", nullptr, base + 7, row0 + 1);
     }
     if (team) {
-        Caption("DiffLabel", t.Diff, 16, row0 + 1);
-        Caption("ImpsLabel", t.Imps, 18, row0 + 1);
+        Caption("DiffLabel", &C::Diff, 16, row0 + 1);
+        Caption("ImpsLabel", &C::Imps, 18, row0 + 1);
     }
 
     LabelTotal = new QLabel(this);
     LabelTotal->setObjectName("LabelTotal");
-    LabelTotal->setFont(GridFont());
     if (team) {
         TeamLabel = new QLabel(this);
         TeamLabel->setObjectName("TeamLabel");
-        tw::SetLabelCaption(TeamLabel, 3, t.YourTeam);
-        TeamLabel->adjustSize();
         ImpTotalLabel = new QLabel(this);
         ImpTotalLabel->setObjectName("ImpTotalLabel");
         ImpTotalLabel->setFont(GridFont());
     }
-    LayOut();
+    ApplyTerms();
 }
 
-QLabel* ScoreSheetWindow::Caption(const char* name, const std::string& text, int column, int row, int lastColumn,
-                                  bool widen) {
+QLabel* ScoreSheetWindow::Caption(const char* name, std::string tw::SheetCaptions::*text, int column, int row,
+                                  int lastColumn, bool widen) {
     auto* l = new QLabel(this);
     l->setObjectName(name);
-    tw::SetLabelCaption(l, 3, text);
-    l->adjustSize();
     l->setProperty("column", column);
     l->setProperty("lastColumn", lastColumn < 0 ? column : lastColumn);
     l->setProperty("row", row);
-    // A caption over one column widens it when it does not fit.
-    if (widen && lastColumn < 0) widths_[column] = std::max(widths_[column], l->width() + 6);
+    l->setProperty("widen", widen && lastColumn < 0);
+    captions_.push_back({l, text});
     return l;
+}
+
+void ScoreSheetWindow::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(450)));
+    TitleLabel->setText(tw::Q(tw::Term(450)));
+    TitleLabel->setFont(TitleFont());
+    TitleLabel->adjustSize();
+    FileButton->setToolTip(tw::Q(tw::Term(470)));
+    FileButton->setAccessibleName(FileButton->toolTip());
+    PrintButton->setToolTip(tw::Q(tw::Term(471)));
+    PrintButton->setAccessibleName(PrintButton->toolTip());
+    tw::SetButtonCaption(CloseButton, 3, tw::Term(3));
+    ScoreGrid1->setFont(GridFont());
+    LabelTotal->setFont(GridFont());
+    if (ImpTotalLabel) ImpTotalLabel->setFont(GridFont());
+
+    // Column widths: as designed, wider where the grid's font or a caption needs more room.
+    const QFontMetrics grid(GridFont());
+    rowHeight_ = std::max(17, grid.height() + 3);
+    const int* widths = team_ ? TeamWidths : PracticeWidths;
+    const int* chars = team_ ? TeamChars : PracticeChars;
+    widths_.clear();
+    for (int c = 0; c < columns_; ++c)
+        widths_.push_back(chars[c] == 0 ? widths[c] : std::max(widths[c], chars[c] * grid.horizontalAdvance('0') + 6));
+    // The pair column is as wide as either pair's caption in the notation in use.
+    const tw::SheetCaptions t = tw::SheetCaptionsFromTerms();
+    for (const CaptionText& c : captions_) {
+        QLabel* l = c.Label;
+        int width = 0;
+        if (c.Text) {
+            tw::SetLabelCaption(l, 3, t.*c.Text);
+        } else {
+            tw::SetLabelCaption(l, 3, tw::PairCaption(tw::Opt.YourSeat, tw::Opt.SymbolNo));
+            for (int seat : {tw::North, tw::East})
+                width = std::max(
+                    width, QFontMetrics(l->font()).horizontalAdvance(tw::Q(tw::PairCaption(seat, tw::Opt.SymbolNo))));
+        }
+        l->adjustSize();
+        if (l->property("widen").toBool()) {
+            const int column = l->property("column").toInt();
+            widths_[column] = std::max({widths_[column], l->width() + 6, width + 6});
+        }
+    }
+    if (TeamLabel) {
+        tw::SetLabelCaption(TeamLabel, 3, t.YourTeam);
+        TeamLabel->adjustSize();
+    }
+    const bool open = isVisible();
+    const int height = this->height();
+    LayOut();
+    if (open) {
+        Fill();
+        resize(width(), std::max(height, minimumHeight()));
+    }
 }
 
 int ScoreSheetWindow::ColumnWidth(int column) const { return widths_[column]; }

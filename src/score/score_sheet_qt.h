@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "model/captions_qt.h"
 #include "score/score_sheet.h"
 
 class QFrame;
@@ -13,7 +14,7 @@ class QPrinter;
 class QPushButton;
 class QTableWidget;
 
-class ScoreSheetWindow : public QDialog {
+class ScoreSheetWindow : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     // team: the 17 columns of the team-match sheet, else the 8 of the practice sheet.
@@ -35,6 +36,9 @@ public:
     void ShowSheet(QWidget* mainWindow);
     // Refills the sheet when it is open.
     void Refill();
+    // Texts and fonts of the language in use, the columns and captions measured from them; an
+    // open sheet is refilled in the new notation.
+    void ApplyTerms() override;
     // Prints the sheet on a printer chosen already (the print button asks with the dialog first).
     void PrintSheet(QPrinter& printer);
 
@@ -53,9 +57,9 @@ protected:
 
 private:
     void LayOut();
-    // A caption above a column (or centred over columns column..lastColumn); widen: the column
-    // grows to fit it.
-    QLabel* Caption(const char* name, const std::string& text, int column, int row, int lastColumn = -1,
+    // A caption above a column (or centred over columns column..lastColumn) showing the text
+    // field of the captions (none: the pair); widen: the column grows to fit it.
+    QLabel* Caption(const char* name, std::string tw::SheetCaptions::*text, int column, int row, int lastColumn = -1,
                     bool widen = true);
 
     bool team_;
@@ -65,5 +69,10 @@ private:
     int gridTop_ = 0;
     int bottomHeight_ = 0;
     QLabel* pairLabels_[2] = {};
+    struct CaptionText {
+        QLabel* Label;
+        std::string tw::SheetCaptions::*Text;
+    };
+    std::vector<CaptionText> captions_;
     tw::SheetContent content_;
 };

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "model/captions_qt.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -12,15 +14,15 @@ class QSlider;
 class QTimer;
 class TShape;
 
-class TFormAnim : public QWidget {
+class TFormAnim : public QWidget, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TFormAnim(QWidget* parent = nullptr);
 
     QLabel* TitleLabel = nullptr;
-    QFrame* Panel1 = nullptr;  // the table
-    QFrame* Box[4] = {};       // the four hands by screen position: bottom, left, top, right
-    QLabel* SeatLbl[4] = {};   // South1Lbl, West1Lbl, North1Lbl, East1Lbl by screen position
+    QFrame* Panel1 = nullptr;      // the table
+    QFrame* Box[4] = {};           // the four hands by screen position: bottom, left, top, right
+    QLabel* SeatLbl[4] = {};       // South1Lbl, West1Lbl, North1Lbl, East1Lbl by screen position
     QLabel* SuitGlyph[4][4] = {};  // [screen position][row]: spades, hearts, diamonds, clubs
     QLabel* SuitLbl[4][4] = {};    // Label1 .. Label16, the same order
     QFrame* CenterSquare = nullptr;
@@ -58,6 +60,9 @@ public:
     bool ShowDeal(int position);
     // Draws the viewer's state.
     void Render();
+    // Texts and fonts of the language in use, the table and the side measured from them; the
+    // record on show in the new words and notation.
+    void ApplyTerms() override;
 
 public slots:
     void StartPosButtonClick();
@@ -76,6 +81,9 @@ private:
     void CreateTable();
     void CreateSide();
     void CreateButtons();
+    void LayOutTable();
+    void LayOutSide();
+    void LayOutButtons();
     // A step of the viewer: its action, the timer, the picture.
     void Step(void (*action)());
     // Starts or stops the timer as the viewer's state says (after a step, not after a change

@@ -209,6 +209,10 @@ bool ViewerShow(int position) {
     return false;
 }
 
+void ViewerRetext() {
+    if (Viewer.Loaded) Viewer.Labels = LabelsOf(Viewer.Record);
+}
+
 int ViewerCardSuit(const std::string& card) {
     const NotationSet& n = Notation(Viewer.SymbolNo);
     const std::string symbol = Utf8Mid(card, 0, 1) + " ";

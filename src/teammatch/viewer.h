@@ -30,13 +30,13 @@ enum class ViewerPause {
 
 // The texts of the record, ready for the labels.
 struct ViewerLabels {
-    std::string Board;      // BoradNoLbl
-    std::string Dealer;     // DealerLbl
-    std::string Contract;   // ContractLabel
-    int BidImage = -1;      // the contract's bid picture; -1 passed out (no contract panel)
-    std::string Declarer;   // DeclarerLbl
-    std::string MakeDown;   // MakeDownLbl
-    std::string Score;      // ScoreLbl
+    std::string Board;           // BoradNoLbl
+    std::string Dealer;          // DealerLbl
+    std::string Contract;        // ContractLabel
+    int BidImage = -1;           // the contract's bid picture; -1 passed out (no contract panel)
+    std::string Declarer;        // DeclarerLbl
+    std::string MakeDown;        // MakeDownLbl
+    std::string Score;           // ScoreLbl
     std::string SideNS, SideEW;  // "N-S", "E-W" in the program's notation
     std::string BoxCaption[4];   // per seat: the seat's name, the dummy's with "(Dummy)"
 };
@@ -79,6 +79,10 @@ bool ViewerShow(int position);
 // The same from the ResultFile of position in folder, without a message. Returns whether the
 // record was read; a failed read leaves the viewer empty (Loaded false).
 bool ViewerLoad(const std::string& folder, int position);
+
+// The labels of the record on show again from the language and notation in use (after a change
+// of language); the play stays where it is.
+void ViewerRetext();
 
 // The suit of a card as the record writes it (in the record's notation), -1 when the text
 // names no suit; and its rank text ("R", "10"), empty when there is none.

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -27,6 +28,12 @@
 #include <map>
 
 #include "../flow/flow_support.h"
+#include "deal/Unitcnd1.h"
+#include "deal/Unitcnd2.h"
+#include "deal/Unitdeal.h"
+#include "deal/Unitfop1.h"
+#include "deal/Unitsvhn.h"
+#include "deal/save_options.h"
 #include "flow/UnitCont.h"
 #include "flow/UnitLevl.h"
 #include "flow/UnitMain.h"
@@ -46,12 +53,19 @@
 #include "info/UnitLang.h"
 #include "info/UnitOinf.h"
 #include "info/Unitabou.h"
+#include "info/language_switch_qt.h"
 #include "model/ini.h"
 #include "model/notation.h"
 #include "model/settings.h"
 #include "model/terms.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
+#include "score/Unitscp1.h"
+#include "score/Unitscp2.h"
+#include "support/qt_test_helpers.h"
+#include "teammatch/UnitAnim.h"
+#include "teammatch/closed_files.h"
+#include "teammatch/viewer_fixture.h"
 
 using namespace tw;
 using twtest::ScriptedUi;
@@ -159,6 +173,56 @@ void PlayIntoTheDeal(TFormMain& f, ScriptedUi& ui) {
     f.Render();
 }
 
+// Plays the deal on the table to its score.
+void PlayToTheScore(TFormMain& f) {
+    const int boxes = Flow.ScoreBox.ShowCount;
+    ASSERT_TRUE(twtest::StepUntil([&] { return Flow.ScoreBox.ShowCount > boxes; }));
+    f.Render();
+}
+
+// The windows of a running program that the main window does not keep, and where its files are.
+struct Program {
+    TFormMain& Main;
+    const TempDir& Dir;
+    TDilgDeal Progress{false};
+    TDilgDeal Result{true};
+    TDilgFop1 Options{nullptr};
+};
+
+// The windows of restricted deals, saved hands, score sheets and the closed room, each brought
+// up as the program does before it shows (the sheets and the viewer shown, with a deal scored).
+struct LaterWindow {
+    const char* Name;
+    QWidget* (*Open)(Program&);
+};
+
+const LaterWindow LaterWindows[] = {
+    {"RestrictedDeal", [](Program& p) -> QWidget* { return p.Main.DilgCnd1->FormShow(), p.Main.DilgCnd1; }},
+    {"AdvancedOptions",
+     [](Program& p) -> QWidget* { return p.Main.DilgCnd1->DilgCnd2->FormShow(), p.Main.DilgCnd1->DilgCnd2; }},
+    {"DealerProgress", [](Program& p) -> QWidget* { return p.Progress.SetLines("OOOX", ""), &p.Progress; }},
+    {"DealerResult", [](Program& p) -> QWidget* { return p.Result.SetLines("OOOOOOXOOOOOOOOO", "OOXO"), &p.Result; }},
+    {"SaveHands",
+     [](Program& p) -> QWidget* { return p.Main.DilgSvHn->Prepare(TDilgSvHn::Purpose::Save), p.Main.DilgSvHn; }},
+    {"PrintHands",
+     [](Program& p) -> QWidget* { return p.Main.DilgSvHn->Prepare(TDilgSvHn::Purpose::Print), p.Main.DilgSvHn; }},
+    {"SaveHandRecordOptions",
+     [](Program& p) -> QWidget* {
+         return p.Options.Prepare("/home/user/MyHands/club.hnd", SaveModeHandRecords), &p.Options;
+     }},
+    {"SaveScoreSheetOptions",
+     [](Program& p) -> QWidget* { return p.Options.Prepare("/home/user/sheet.txt", SaveModeText), &p.Options; }},
+    {"PracticeSheet", [](Program& p) -> QWidget* { return p.Main.FormScP1->ShowSheet(&p.Main), p.Main.FormScP1; }},
+    {"TeamSheet", [](Program& p) -> QWidget* { return p.Main.FormScP2->ShowSheet(&p.Main), p.Main.FormScP2; }},
+    {"ClosedRoomViewer",
+     [](Program& p) -> QWidget* {
+         p.Dir.Write("bin/" + ResultFileName(1), twtest::FileText(twtest::PlayOut(Opt.SymbolNo, true, 81).Data));
+         EXPECT_TRUE(p.Main.FormAnim->ShowDeal(1));
+         for (int card = 0; card < 3; ++card) p.Main.FormAnim->NextCardButtonClick();
+         return p.Main.FormAnim;
+     }},
+};
+
 }  // namespace
 
 class EveryLanguage : public ::testing::TestWithParam<int> {};
@@ -193,9 +257,7 @@ TEST_P(EveryLanguage, EveryWindowFitsItsTexts) {
     // before they show.
     PlayIntoTheDeal(f, ui);
     for (const std::string& c : ClippedTexts(&f)) clipped.push_back(c);
-    const int boxes = Flow.ScoreBox.ShowCount;
-    ASSERT_TRUE(twtest::StepUntil([&] { return Flow.ScoreBox.ShowCount > boxes; }));
-    f.Render();
+    PlayToTheScore(f);
     for (const std::string& c : ClippedTexts(&f)) clipped.push_back(c);
     f.DilgTarg->FormShow();
     f.DilgCont->Fill("3N  ", West, true);
@@ -216,6 +278,13 @@ TEST_P(EveryLanguage, EveryWindowFitsItsTexts) {
         for (const std::string& c : ClippedTexts(w)) clipped.push_back(c);
     f.DilgLang->PageControl1->setCurrentIndex(1);
     for (const std::string& c : ClippedTexts(f.DilgLang)) clipped.push_back(c);
+    // The later windows, with a picture of each to look at.
+    Program program{f, dir};
+    for (const LaterWindow& w : LaterWindows) {
+        QWidget* window = w.Open(program);
+        for (const std::string& c : ClippedTexts(window)) clipped.push_back(std::string(w.Name) + ": " + c);
+        window->grab().save(twtest::ShotPath(QString("%1_%2.png").arg(w.Name, Name(GetParam()).c_str())));
+    }
     EXPECT_EQ(Joined(clipped), "");
 }
 
@@ -389,14 +458,37 @@ std::map<QObject*, QString> VisibleTexts(QWidget* window) {
     return texts;
 }
 
-TEST(LanguageSwitch, DuringADealEveryTextChangesAndTheDealStays) {
+// The texts with a word in them that are the same before and after: every text but numbers,
+// seat letters, point counts, card ranks, suit glyphs, "OK" (French too), the dealer's marks and
+// a closed room's score as its record writes it.
+std::string UnchangedWords(const std::map<QObject*, QString>& before, const std::map<QObject*, QString>& after) {
+    static const QRegularExpression noWord(
+        "^([NSEW]-[NSEW]|\\s?\\d+HCP|Lumen Tarnwick|OK|[AKQJT0-9-]+|[♠♥♦♣]|[OX]+|[NSEW]{0,2}[\\s\\d+-]*)$");
+    std::string unchanged;
+    for (const auto& [control, text] : after) {
+        const auto old = before.find(control);
+        if (old == before.end() || old->second != text || text.contains(noWord)) continue;
+        unchanged += control->objectName().toStdString() + " \"" + text.toStdString() + "\"\n";
+    }
+    return unchanged;
+}
+
+// The program started in English, in the middle of a deal.
+class LanguageSwitch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run = RunTarnwick(LanguageTree(dir, 0, 0), &ui, false);
+        ASSERT_NE(run.Form, nullptr);
+        PlayIntoTheDeal(*run.Form, ui);
+        ASSERT_EQ(Game.GamePhase, PhasePlay);
+    }
     TempDir dir;
     ScriptedUi ui;
-    TarnwickRun run = RunTarnwick(LanguageTree(dir, 0, 0), &ui, false);
-    ASSERT_NE(run.Form, nullptr);
+    TarnwickRun run;
+};
+
+TEST_F(LanguageSwitch, DuringADealEveryTextChangesAndTheDealStays) {
     TFormMain& f = *run.Form;
-    PlayIntoTheDeal(f, ui);
-    ASSERT_EQ(Game.GamePhase, PhasePlay);
     const GameState before = Game;
     const std::map<QObject*, QString> english = VisibleTexts(&f);
     const QImage kingBefore = Pictures().Face[3 * 13 + 1].toImage();
@@ -423,15 +515,7 @@ TEST(LanguageSwitch, DuringADealEveryTextChangesAndTheDealStays) {
 
     // Every text with a word in it is now another; what stays is numbers, seat letters and
     // point counts, the same in both.
-    const std::map<QObject*, QString> chinese = VisibleTexts(&f);
-    std::string unchanged;
-    for (const auto& [control, text] : chinese) {
-        const auto old = english.find(control);
-        if (old == english.end() || old->second != text) continue;
-        if (text.contains(QRegularExpression("^(\\s*|[NSEW]|[NSEW]-[NSEW]|\\s?\\d+(HCP)?|Lumen Tarnwick)$"))) continue;
-        unchanged += control->objectName().toStdString() + " \"" + text.toStdString() + "\"\n";
-    }
-    EXPECT_EQ(unchanged, "");
+    EXPECT_EQ(UnchangedWords(english, VisibleTexts(&f)), "");
     EXPECT_EQ(f.NewSessionCmd->title().toStdString(), Term(110));
     EXPECT_EQ(f.StatusBar0->text().toStdString(), Term(181));
     EXPECT_EQ(f.BoardNoLabel->text().toStdString(),
@@ -450,11 +534,45 @@ TEST(LanguageSwitch, DuringADealEveryTextChangesAndTheDealStays) {
     EXPECT_EQ(Opt.SymbolNo, 1);
     EXPECT_NE(Pictures().Face[3 * 13 + 1].toImage(), kingBefore);
     EXPECT_EQ(f.Label4->text(), "E-O");
-    const int boxes = Flow.ScoreBox.ShowCount;
-    ASSERT_TRUE(twtest::StepUntil([&] { return Flow.ScoreBox.ShowCount > boxes; }));
-    f.Render();
+    PlayToTheScore(f);
     EXPECT_EQ(Flow.ScoreBox.BoardNo, Term(186) + " " + std::to_string(Game.Records.BoardNo[Game.DealPosition - 1]));
     EXPECT_EQ(Game.Records.Contract[Game.DealPosition - 1].str(), before.Contract.str());
+}
+
+// Each of the later windows, open at the switch or opened after it, shows the new language and
+// notation (French: its seat names differ from English) and fits its new texts.
+TEST_F(LanguageSwitch, EveryLaterWindowTakesTheNewLanguageOpenOrNot) {
+    TFormMain& f = *run.Form;
+    PlayToTheScore(f);
+    Program program{f, dir};
+    for (const LaterWindow& w : LaterWindows)
+        for (bool open : {true, false}) {
+            SCOPED_TRACE(std::string(w.Name) + (open ? " open" : " opened after"));
+            ASSERT_TRUE(SwitchLanguage(0, 0, f.TableSize()));
+            QWidget* window = w.Open(program);
+            window->show();
+            QCoreApplication::processEvents();
+            const std::map<QObject*, QString> english = VisibleTexts(window);
+            if (!open) window->hide();
+            ASSERT_TRUE(SwitchLanguage(2, 1, f.TableSize()));
+            if (!open) w.Open(program);
+            window->show();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(UnchangedWords(english, VisibleTexts(window)), "");
+            EXPECT_EQ(Joined(ClippedTexts(window)), "");
+            // The declarer of the sheet's row and the viewer's seats in the new notation.
+            if (auto* sheet = qobject_cast<ScoreSheetWindow*>(window)) {
+                const bool team = sheet == f.FormScP2;
+                EXPECT_EQ(sheet->ScoreGrid1->item(0, 3)->text().toStdString(),
+                          MakeSheet(team, Game.Records, Game.NumberOfDeals, Opt.YourSeat, 1, SheetCaptionsFromTerms())
+                              .Rows[0]
+                              .Cell[3]);
+            }
+            if (window == f.FormAnim) {
+                EXPECT_EQ(f.FormAnim->SeatLbl[PosLeft]->text().toStdString(), "Ouest");
+            }
+            window->hide();
+        }
 }
 
 TEST(WelcomeWindow, ItsHiddenLanguagesButtonSwitchesItsTexts) {
