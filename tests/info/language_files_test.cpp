@@ -215,8 +215,9 @@ TEST(HelpPages, TheMessagesAndMenusAPageNamesAreTheProgramsOwn) {
     for (int language : {0, 1, 2, 3, 4, 5}) {
         const LoadedFile file = Load(language);
         const std::string name = "help" + LanguageSuffix(language) + ".htm";
-        // The page as the browser shows it: a line end inside a sentence is a space.
-        const std::string page = std::regex_replace(twtest::ReadFileBytes(Bin + name), std::regex("\\s+"), " ");
+        // The page as the browser shows it: a line end or a no-break space inside a sentence is a space.
+        const std::string page =
+            std::regex_replace(twtest::ReadFileBytes(Bin + name), std::regex("(\\s|&nbsp;)+"), " ");
         for (int n : messages) EXPECT_NE(page.find(file.Terms[n]), std::string::npos) << name << ": term " << n;
         for (int n : menus)
             EXPECT_NE(page.find(MenuText(file.Terms[n])), std::string::npos)
