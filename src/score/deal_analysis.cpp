@@ -3,7 +3,9 @@
 #include <bit>
 #include <string>
 
+#include "flow/game_flow.h"
 #include "model/cards.h"
+#include "score/score.h"
 
 namespace tw {
 
@@ -115,6 +117,26 @@ bool AnalysePlay(const DealAnalysisInput& in, DealAnalysis& out, const std::func
         }
     }
     return true;
+}
+
+DealAnalysisInput SessionDealInput(int position) {
+    DealAnalysisInput in;
+    const int i = position - 1;
+    if (i < 0 || i >= MaxDeals) return in;
+    for (int s = 0; s < 4; ++s)
+        for (int u = 0; u < 4; ++u) in.Hands[s][u] = SessionDeals.Hands[i][s][u];
+    in.Dealer = SessionDeals.Dealer[i] & 3;
+    in.Vulnerability = ScoringVulnerability(Flow.ScoringLanguage);
+    in.Contract = Game.Records.Contract[i];
+    in.Declarer = Game.Records.Declarer[i];
+    in.Play = Game.PlayRecords.Deal[i];
+    return in;
+}
+
+bool DealOnTableFinished() {
+    const int i = Game.DealPosition - 1;
+    return Flow.LastDealAvailable && i >= 0 && i < MaxDeals && Flow.ScoreBox.Position == Game.DealPosition &&
+           Game.GamePhase == PhasePlay && Game.Records.Declarer[i] <= West && Game.Play == Game.PlayRecords.Deal[i];
 }
 
 int PlayedCardCount(const PlayRecord& play) {

@@ -57,6 +57,14 @@ bool AnalyseTable(const DealAnalysisInput& in, DealAnalysis& out);
 // counted in out.CardsSolved.
 bool AnalysePlay(const DealAnalysisInput& in, DealAnalysis& out, const std::function<bool()>& stop = {});
 
+// The deal at a position of the session (1..32) as it was dealt, scored and played: its hands,
+// dealer, the vulnerability it was scored with, contract, declarer and play record.
+DealAnalysisInput SessionDealInput(int position);
+
+// Whether the deal on the table has been played to its end and scored, with its record as it
+// stands (not while a replay of it runs): then its analysis shows no card the user should not see.
+bool DealOnTableFinished();
+
 // The number of cards of the record that the analysis follows (those before the first cell that
 // is not a card), 0..52.
 int PlayedCardCount(const PlayRecord& play);
