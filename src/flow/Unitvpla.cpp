@@ -51,42 +51,24 @@ TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
     // The record lies on a sheet of its own, which moves down under the deal's line.
     grid_ = new QWidget(this);
     grid_->setObjectName("RecordSheet");
-    const QFont plain = CellFont(false);
-    charWidth_ = QFontMetrics(CellFont(true)).horizontalAdvance('M');
-    const int cardsLeft = Left + 4 * charWidth_;
-    const int markWidth = QFontMetrics(MarkFont()).horizontalAdvance("-13") + 2;
-
     HeaderLabel = new QLabel(grid_);
     HeaderLabel->setObjectName("HeaderLabel");
-    HeaderLabel->setFont(tw::SlotFont(4));
-    HeaderLabel->move(cardsLeft, 0);
     for (int t = 0; t < 13; ++t) {
-        const int y = RowHeight * (t + 1) + 4;
         TrickLabel[t] = new QLabel(QString::number(t + 1), grid_);
         TrickLabel[t]->setObjectName(QString("TrickLabel%1").arg(t + 1));
-        TrickLabel[t]->setFont(plain);
         TrickLabel[t]->setStyleSheet("color: #707070;");
         TrickLabel[t]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TrickLabel[t]->setGeometry(Left - 2, y, 2 * charWidth_ + 2, RowHeight);
         for (int c = 0; c < 4; ++c) {
-            const int x = cardsLeft + c * ColumnChars * charWidth_;
             SuitLabel[t][c] = new QLabel(grid_);
             SuitLabel[t][c]->setObjectName(QString("SuitLabel%1_%2").arg(t + 1).arg(c + 1));
-            SuitLabel[t][c]->setGeometry(x, y, 3 * charWidth_ + 2, RowHeight);
             RankLabel[t][c] = new QLabel(grid_);
             RankLabel[t][c]->setObjectName(QString("RankLabel%1_%2").arg(t + 1).arg(c + 1));
-            RankLabel[t][c]->setGeometry(x + charWidth_ + 1, y, 2 * charWidth_ + 4, RowHeight);
             MarkLabel[t][c] = new QLabel(grid_);
             MarkLabel[t][c]->setObjectName(QString("MarkLabel%1_%2").arg(t + 1).arg(c + 1));
-            MarkLabel[t][c]->setFont(MarkFont());
             MarkLabel[t][c]->setStyleSheet("color: #c00000;");
             MarkLabel[t][c]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            MarkLabel[t][c]->setGeometry(x + 3 * charWidth_ + 5, y, markWidth, RowHeight);
         }
     }
-    const int gridWidth = std::max(cardsLeft + (3 * ColumnChars + 3) * charWidth_ + Left,
-                                   cardsLeft + 3 * ColumnChars * charWidth_ + 3 * charWidth_ + 5 + markWidth + Left);
-    grid_->setFixedSize(gridWidth, RowHeight * 14 + 6);
 
     Panel = new tw::AnalysisPanel(this);
     Panel->hide();
@@ -108,7 +90,42 @@ QString TDilgVpla::Caption() const {
     return t;
 }
 
+// The record's places from the font in use: a column for each seat as wide as the header's
+// letters are apart, or wider when a suit symbol (full width in some fonts), a rank and a mark
+// need more.
+void TDilgVpla::LayOutRecord() {
+    const QFont plain = CellFont(false);
+    const QFontMetrics bold(CellFont(true));
+    charWidth_ = bold.horizontalAdvance('M');
+    int symbolWidth = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        symbolWidth = std::max(symbolWidth, bold.horizontalAdvance(QString::fromUtf8(tw::SuitSymbolText(suit))));
+    const int rankWidth = bold.horizontalAdvance("10") + 4;
+    const int markWidth = QFontMetrics(MarkFont()).horizontalAdvance("-13") + 2;
+    const int columnWidth = std::max(ColumnChars * charWidth_, symbolWidth + 1 + rankWidth + markWidth + 2);
+    const int cardsLeft = Left + 4 * charWidth_;
+
+    HeaderLabel->setFont(tw::SlotFont(4));
+    HeaderLabel->move(cardsLeft, 0);
+    for (int t = 0; t < 13; ++t) {
+        const int y = RowHeight * (t + 1) + 4;
+        TrickLabel[t]->setFont(plain);
+        TrickLabel[t]->setGeometry(Left - 2, y, 2 * charWidth_ + 2, RowHeight);
+        for (int c = 0; c < 4; ++c) {
+            const int x = cardsLeft + c * columnWidth;
+            SuitLabel[t][c]->setGeometry(x, y, std::max(3 * charWidth_ + 2, symbolWidth + 2), RowHeight);
+            RankLabel[t][c]->setGeometry(x + symbolWidth + 1, y, rankWidth, RowHeight);
+            MarkLabel[t][c]->setFont(MarkFont());
+            MarkLabel[t][c]->setGeometry(x + symbolWidth + 1 + rankWidth, y, markWidth, RowHeight);
+        }
+    }
+    grid_->setFixedSize(cardsLeft + 3 * columnWidth + std::max(3 * charWidth_, symbolWidth + rankWidth + markWidth) +
+                            Left,
+                        RowHeight * 14 + 6);
+}
+
 void TDilgVpla::ApplyTerms() {
+    LayOutRecord();
     setWindowTitle(Caption());
     tw::SetButtonCaption(CloseBtn, 3, tw::Term(3));
     // An open window shows the play in the notation in use.

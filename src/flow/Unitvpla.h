@@ -59,6 +59,7 @@ protected:
 
 private:
     void ShowAnalysis();
+    void LayOutRecord();
     void Arrange();
     QWidget* grid_ = nullptr;
     int charWidth_ = 8;

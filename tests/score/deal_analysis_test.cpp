@@ -7,78 +7,15 @@
 #include <string>
 
 #include "model/cards.h"
+#include "support/analysis_deals.h"
 
 using namespace tw;
+using twtest::Finesse;
+using twtest::PlayFinesseToTheEnd;
+using twtest::SetTrick;
+using twtest::ThirteenTricks;
 
 namespace {
-
-// A hand from its spades, hearts, diamonds and clubs ("AQ", "-" for a void).
-void SetHand(DealAnalysisInput& in, int seat, const char* spades, const char* hearts, const char* diamonds,
-             const char* clubs) {
-    const char* suits[4] = {clubs, diamonds, hearts, spades};
-    for (int u = 0; u < 4; ++u) {
-        unsigned mask = 0;
-        ASSERT_TRUE(MaskFromSuitText(suits[u], mask)) << suits[u];
-        in.Hands[seat][u] = static_cast<RankMask>(mask);
-    }
-}
-
-// One trick of the record, its cards ("H8") in the order played from the leader.
-void SetTrick(PlayRecord& record, int trick, int leader, std::initializer_list<const char*> cards) {
-    int seat = leader;
-    for (const char* c : cards) {
-        record.Trick[trick].Card[PlayRecordColumnOfSeat(seat)] = CardName(c);
-        seat = NextSeat(seat);
-    }
-}
-
-// North holds seven top spades and the top three hearts and diamonds, South all the clubs: North
-// and South take every trick at notrump and in their long suits, from either side.
-DealAnalysisInput ThirteenTricks() {
-    DealAnalysisInput in;
-    SetHand(in, North, "AKQJT98", "AKQ", "AKQ", "-");
-    SetHand(in, South, "-", "-", "-", "AKQJT98765432");
-    SetHand(in, East, "765", "JT9876", "JT98", "-");
-    SetHand(in, West, "432", "5432", "765432", "-");
-    in.Contract = ContractText("7N  ");
-    in.Declarer = North;
-    in.Play = BlankPlayRecord();
-    return in;
-}
-
-// East's ace and queen of spades sit over North's king: East takes two spade tricks when it
-// keeps both over the king, and North-South the other eleven (six hearts and five diamonds in
-// North; South's clubs have no entry). Every other card is idle, so no squeeze.
-DealAnalysisInput Finesse() {
-    DealAnalysisInput in;
-    SetHand(in, North, "K5", "AKQJT9", "AKQJT", "-");
-    SetHand(in, South, "JT9876", "-", "9", "AKQJT9");
-    SetHand(in, East, "AQ", "32", "32", "8765432");
-    SetHand(in, West, "432", "87654", "87654", "-");
-    in.Contract = ContractText("1N  ");
-    in.Declarer = South;
-    in.Play = BlankPlayRecord();
-    return in;
-}
-
-// West leads a heart; North runs its eleven winners while the others follow or throw idle cards,
-// and leads the spade five to East's ace-queen: trick 12's card is East's.
-void PlayFinesseToTheEnd(PlayRecord& r, const char* eastAtTrick12) {
-    SetTrick(r, 0, West, {"H8", "HA", "H2", "C9"});
-    SetTrick(r, 1, North, {"HK", "H3", "CT", "H7"});
-    SetTrick(r, 2, North, {"HQ", "C8", "CJ", "H6"});
-    SetTrick(r, 3, North, {"HJ", "C7", "CQ", "H5"});
-    SetTrick(r, 4, North, {"HT", "C6", "CK", "H4"});
-    SetTrick(r, 5, North, {"H9", "C5", "CA", "S4"});
-    SetTrick(r, 6, North, {"DA", "D2", "D9", "D8"});
-    SetTrick(r, 7, North, {"DK", "D3", "S6", "D7"});
-    SetTrick(r, 8, North, {"DQ", "C4", "S7", "D6"});
-    SetTrick(r, 9, North, {"DJ", "C3", "S8", "D5"});
-    SetTrick(r, 10, North, {"DT", "C2", "S9", "D4"});
-    const bool ace = std::string(eastAtTrick12) == "SA";
-    SetTrick(r, 11, North, {"S5", eastAtTrick12, "ST", "S2"});
-    SetTrick(r, 12, East, {ace ? "SQ" : "SA", "SJ", "S3", "SK"});
-}
 
 int Column(int seat) { return PlayRecordColumnOfSeat(seat); }
 

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -25,6 +27,18 @@ inline void OnNextModal(std::function<void(QWidget*)> answer) {
         if (!w) return OnNextModal(answer);
         answer(w);
     });
+}
+
+// Lets the event loop run until done() holds or ms milliseconds have passed; whether it held.
+inline bool WaitUntil(const std::function<bool()>& done, int ms = 60000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 // The date and time the tests' records and printouts carry.
