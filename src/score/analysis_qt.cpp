@@ -171,7 +171,8 @@ void AnalysisPanel::Show(const AnalysisJob& job) {
         const std::string contracts = a.Par.Count == 0 ? Term(193) : ParContractsText(a.Par, letters, seatLetters);
         par = Term(713) + ":  " + contracts + "   " + ParScoreText(a.Par.ScoreNS, symbolNo);
     }
-    par += (par.empty() ? "" : "   ") + std::string("(") + Term(717 + (job.Input().Vulnerability & 3)) + ")";
+    static constexpr int VulnerabilityTerm[4] = {717, 718, 719, 720};  // none, N-S, E-W, both
+    par += (par.empty() ? "" : "   ") + std::string("(") + Term(VulnerabilityTerm[job.Input().Vulnerability & 3]) + ")";
     SetLabelCaption(ParLabel, 4, par);
 
     std::string state;

@@ -22,14 +22,7 @@ using twtest::WaitUntil;
 
 namespace {
 
-void LoadLanguage(int language) {
-    ResetTerms();
-    std::string message;
-    const std::string suffix = language == 1 ? "_jp" : "_en";
-    ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms" + suffix + ".TXT", suffix, message), TermsOk);
-    Opt.Language = language;
-    Opt.SymbolNo = language == 1 ? 10 : 0;
-}
+void LoadLanguage(int language) { ASSERT_TRUE(twtest::UseSourceLanguage(language)); }
 
 int Column(int seat) { return PlayRecordColumnOfSeat(seat); }
 

@@ -43,14 +43,7 @@ using twtest::ShotPath;
 
 namespace {
 
-void LoadLanguage(int language) {
-    ResetTerms();
-    std::string message;
-    const std::string suffix = language == 1 ? "_jp" : "_en";
-    ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms" + suffix + ".TXT", suffix, message), TermsOk);
-    Opt.Language = language;
-    Opt.SymbolNo = language == 1 ? 10 : 0;
-}
+void LoadLanguage(int language) { ASSERT_TRUE(twtest::UseSourceLanguage(language)); }
 
 // Eight deals, four of them finished: made, down, passed out and made by the opponents; the
 // closed room has played the first three.

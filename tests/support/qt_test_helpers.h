@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 
+#include "model/game.h"
+#include "model/terms.h"
+
 namespace twtest {
 
 // A picture's path in <build>/screenshots/ (the folder is made when missing).
@@ -38,6 +41,19 @@ inline bool WaitUntil(const std::function<bool()>& done, int ms = 60000) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(2);
     }
+    return true;
+}
+
+// Uses the English (0) or Japanese (1) language file of the source tree and its notation; false
+// when the file cannot be read.
+inline bool UseSourceLanguage(int language) {
+    tw::ResetTerms();
+    std::string message;
+    const std::string suffix = language == 1 ? "_jp" : "_en";
+    if (tw::LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms" + suffix + ".TXT", suffix, message) != tw::TermsOk)
+        return false;
+    tw::Opt.Language = language;
+    tw::Opt.SymbolNo = language == 1 ? 10 : 0;
     return true;
 }
 
