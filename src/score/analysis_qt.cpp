@@ -172,7 +172,8 @@ void AnalysisPanel::Show(const AnalysisJob& job) {
         par = Term(713) + ":  " + contracts + "   " + ParScoreText(a.Par.ScoreNS, symbolNo);
     }
     static constexpr int VulnerabilityTerm[4] = {717, 718, 719, 720};  // none, N-S, E-W, both
-    par += (par.empty() ? "" : "   ") + std::string("(") + Term(VulnerabilityTerm[job.Input().Vulnerability & 3]) + ")";
+    const int vulnerability = job.Input().Vulnerability & 3;
+    par += (par.empty() ? "" : "   ") + std::string("(") + Term(VulnerabilityTerm[vulnerability]) + ")";
     SetLabelCaption(ParLabel, 4, par);
 
     std::string state;
