@@ -101,6 +101,7 @@ void TDilgFop1::Prepare(const std::string& lastFile, int mode) {
 }
 
 void TDilgFop1::ApplyTerms() {
+    using tw::PbnFilesTerm;
     setWindowTitle(tw::Q(tw::Term(369)));
     tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(369));
     tw::SetGroupBoxCaption(GroupBox2, 3, tw::Term(376));
