@@ -113,7 +113,6 @@ void TDilgFop1::ApplyTerms() {
     tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(1));
     tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(2));
     SaveDialog1->setWindowTitle(tw::Q(tw::Term(376)));
-    using tw::PbnFilesTerm;
     const std::string types = mode_ == tw::SaveModeText
                                   ? tw::Term(55) + "(*.txt)|*.txt"
                                   : tw::Term(53) + "(*.hnd)|*.hnd|" + tw::Term(PbnFilesTerm) + "(*.pbn)|*.pbn";
