@@ -186,18 +186,20 @@ void TDilgVpla::Reopen(const QPoint& at) {
 
 void TDilgVpla::Follow(const tw::PlayRecord& record) {
     if (!isVisible()) return;
-    if (!(record == shown_)) Fill(record);
-    UpdateAnalysis();
+    const bool changed = !(record == shown_);
+    if (changed) Fill(record);
+    UpdateAnalysis(changed);
 }
 
-void TDilgVpla::UpdateAnalysis() {
+void TDilgVpla::UpdateAnalysis(bool refresh) {
+    const int before = Job->Generation();
     tw::DealAnalysisInput in;
     if (WantedAnalysis(in)) {
         Job->Start(in);  // nothing new when it is the deal already analysed
     } else if (Job->HasInput()) {
         Job->Cancel();
     }
-    ShowAnalysis();
+    if (refresh || Job->Generation() != before) ShowAnalysis();
 }
 
 void TDilgVpla::ShowAnalysis() {

@@ -52,8 +52,8 @@ protected:
     virtual QString Caption() const;
     // The position in the session (1..32) of the deal the record belongs to.
     virtual int Position() const;
-    // Starts or drops the analysis, then shows it.
-    void UpdateAnalysis();
+    // Starts or drops the analysis, and shows it when that changed something or refresh is set.
+    void UpdateAnalysis(bool refresh = true);
 
     void hideEvent(QHideEvent* event) override;
 

@@ -57,6 +57,7 @@ AnalysisJob::~AnalysisJob() { Cancel(); }
 void AnalysisJob::Start(const DealAnalysisInput& in) {
     if (hasInput_ && in == input_) return;  // under way, done, or refused: the same again
     Cancel();
+    ++generation_;
     input_ = in;
     hasInput_ = running_ = true;
     result_ = DealAnalysis{};
@@ -85,6 +86,7 @@ void AnalysisJob::Start(const DealAnalysisInput& in) {
 }
 
 void AnalysisJob::Cancel() {
+    if (hasInput_) ++generation_;
     if (work_) work_->Cancelled = true;
     work_.reset();
     hasInput_ = running_ = tableDone_ = playDone_ = failed_ = false;

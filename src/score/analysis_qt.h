@@ -25,6 +25,8 @@ public:
     void Start(const DealAnalysisInput& in);
     void Cancel();
 
+    // Grows with each Start that starts work and each Cancel that drops it.
+    int Generation() const { return generation_; }
     bool Running() const { return running_; }
     bool HasInput() const { return hasInput_; }
     const DealAnalysisInput& Input() const { return input_; }
@@ -44,6 +46,7 @@ private:
     std::shared_ptr<Work> work_;
     DealAnalysisInput input_{};
     DealAnalysis result_{};
+    int generation_ = 0;
     bool hasInput_ = false, running_ = false, tableDone_ = false, playDone_ = false, failed_ = false;
 };
 

@@ -294,6 +294,8 @@ TEST(SheetCommands, ScoreSheetCommandAndScoreBoxButtonAndTheRefillAfterADeal) {
             QTest::qWait(2);
         else if (Game.WaitingEndOfTrick)
             f.FormClick();
+        else if (f.ContinueBtn->isVisible())  // the user is the dummy of a clock-seeded deal
+            f.ContinueBtnClick();
         else if (Game.NextToAct == UserToAct && Game.GamePhase == PhasePlay)
             emit f.Image[twtest::LegalCard()]->clicked();
         else
