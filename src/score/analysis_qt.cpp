@@ -68,9 +68,10 @@ void AnalysisJob::Start(const DealAnalysisInput& in) {
     // The results come back through the application object, which outlives every window; a
     // work that was dropped meanwhile delivers nothing.
     auto post = [](const std::shared_ptr<Work>& w, const DealAnalysis& a, bool table, bool ok) {
-        if (w->Cancelled) return;
+        QCoreApplication* app = QCoreApplication::instance();  // none once the program ends
+        if (w->Cancelled || !app) return;
         QMetaObject::invokeMethod(
-            qApp,
+            app,
             [w, a, table, ok] {
                 if (!w->Cancelled && w->Owner) w->Owner->Deliver(a, table, ok);
             },
