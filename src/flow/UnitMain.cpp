@@ -48,6 +48,7 @@
 #include "model/terms.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
+#include "score/UnitAnly.h"
 #include "score/Unitsc.h"
 #include "score/Unitscp1.h"
 #include "score/Unitscp2.h"
@@ -209,6 +210,8 @@ TFormMain::TFormMain(int tableSize, double scale, QWidget* parent)
     FormScP2 = new TFormScP2(this);
     DilgSvHn = new TDilgSvHn(this);
     FormSc->OnScoreSheet = [this] { ScoreSheetCmdClick(); };
+    FormSc->OnAnalysis = [this] { AnalysisCmdClick(); };
+    FormAnly = new TFormAnly(this);
     DilgTarg = new TDilgTarg(this);
     DilgCont = new TDilgCont(this);
     DilgSbrd = new TDilgSbrd(this);
@@ -276,6 +279,7 @@ void TFormMain::CreateMenu() {
     ScoreCmd = AddSubmenu(MainMenu1, "ScoreCmd", 135);
     LastBoardCmd = AddCommand(ScoreCmd, "LastBoardCmd", 136);
     ScoreSheetCmd = AddCommand(ScoreCmd, "ScoreSheetCmd", 137, QKeySequence(Qt::Key_F6));
+    AnalysisCmd = AddCommand(ScoreCmd, "AnalysisCmd", 710);
     ScoreCmd->addSeparator()->setObjectName("N6");
     ViewClosedRoomPlayCmd = AddCommand(ScoreCmd, "ViewClosedRoomPlayCmd", 138, QKeySequence("Ctrl+C"));
 
@@ -347,6 +351,7 @@ void TFormMain::BindMenus() {
     bind(MenuCmd::CancelandExpose, CancelandExposeCmd, &TFormMain::CancelandExposeCmdClick);
     bind(MenuCmd::LastBoard, LastBoardCmd, &TFormMain::LastBoardCmdClick);
     bind(MenuCmd::ScoreSheet, ScoreSheetCmd, &TFormMain::ScoreSheetCmdClick);
+    bind(MenuCmd::Analysis, AnalysisCmd, &TFormMain::AnalysisCmdClick);
     bind(MenuCmd::SaveHands, SaveHandsCmd, &TFormMain::SaveHandsCmdClick);
     bind(MenuCmd::PrintHands, PrintHandsCmd, &TFormMain::PrintHandsCmdClick);
 }
@@ -700,6 +705,7 @@ void TFormMain::Render() {
     StatusBar4->setText(Q(StatusPrompt()));
 
     DilgVpla->Follow(Game.Play);
+    FormAnly->FollowSession();
 
     // Menus.
     for (const Binding& b : bindings_) b.Action->setEnabled(v.MenuEnabled[b.Cmd]);
@@ -1044,6 +1050,12 @@ void TFormMain::LastBoardCmdClick() {
     ShowScoreBox();
 }
 
+void TFormMain::AnalysisCmdClick() {
+    if (tw::Game.BusyFlag || !tw::Flow.LastDealAvailable) return;
+    // The score box's deal, beside the table.
+    FormAnly->ShowDeal(tw::Flow.ScoreBox.Position, pos() + QPoint(qRound(160 * scale_), qRound(60 * scale_)));
+}
+
 void TFormMain::ScoreSheetCmdClick() {
     if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
     if (tw::Flow.TeamMatch)
@@ -1086,6 +1098,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     FormScP1->close();
     FormScP2->close();
     DilgVpla->close();
+    FormAnly->close();
     tw::ViewerClosed();  // a closing program does not wait for the viewer's automatic play
     FormAnim->close();
     if (DilgHowP->isVisible()) DilgHowP->accept();

@@ -32,6 +32,7 @@ class TDilgSign;
 class TDilgSvHn;
 class TDilgTarg;
 class TDilgVpla;
+class TFormAnly;
 class TFormAnim;
 class TFormHtml;
 class TFormSc;
@@ -104,6 +105,7 @@ public:
     QMenu* ScoreCmd = nullptr;
     QAction* LastBoardCmd = nullptr;
     QAction* ScoreSheetCmd = nullptr;
+    QAction* AnalysisCmd = nullptr;
     QAction* ViewClosedRoomPlayCmd = nullptr;
 
     QMenu* OptionsCmd = nullptr;
@@ -184,6 +186,7 @@ public:
     TDilgSbrd* DilgSbrd = nullptr;
     TDilgDcls* DilgDcls = nullptr;
     TDilgVpla* DilgVpla = nullptr;
+    TFormAnly* FormAnly = nullptr;  // the double-dummy analysis of the last finished deal
     TDilgPmod* DilgPmod = nullptr;
     TDilgSeat* DilgSeat = nullptr;
     TDilgLevl* DilgLevl = nullptr;
@@ -247,6 +250,7 @@ public slots:
     void RebidCmdClick();
     void LastBoardCmdClick();
     void ScoreSheetCmdClick();
+    void AnalysisCmdClick();
     void SaveHandsCmdClick();
     void PrintHandsCmdClick();
     void ExitCmdClick();
