@@ -483,6 +483,7 @@ void ChooseSeat(DealerState& d, int p) {
 
 DealRandomState DealRandom;
 DealRestrictions CurrentRestrictions = MakeDefaultRestrictions();
+RestrictedDealRequest DealRequest;
 DealerState DealState{};
 std::uint8_t DealStatus[MaxDeals] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
                                      2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};

@@ -34,6 +34,11 @@ bool Ui::ConfirmClaim(int claimState) {
     return MessageBox(text, BoxCaption(BoxKind::Question), BoxKind::Question, BoxButtons::YesNo) == BoxResult::Yes;
 }
 
+bool Ui::ConfirmClosedRoomPlay(bool&) {
+    const std::string text = Term(500) + "\n" + Term(501);
+    return MessageBox(text, BoxCaption(BoxKind::Question), BoxKind::Question, BoxButtons::YesNo) == BoxResult::Yes;
+}
+
 Ui& CurrentUi() { return *current; }
 void SetUi(Ui* ui) { current = ui ? ui : &stderrUi; }
 
