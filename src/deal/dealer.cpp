@@ -11,8 +11,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "engine/engine.h"
-
 namespace tw {
 
 namespace detail {

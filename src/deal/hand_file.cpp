@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "deal/dealer.h"
-#include "engine/engine.h"
 #include "model/cards.h"
 #include "model/terms.h"
 #include "model/text_lines.h"

@@ -35,9 +35,6 @@ extern SignalOptions Signals;
 // Set at the start of every session.
 extern bool EngineNewSession;
 
-// The session's deal store that LoadDeal reads (written by the dealer and the hand-file reader).
-extern SessionDealStore SessionDeals;
-
 enum PlayStatusValue : int { PlayAccepted = 0, PlayRejected = 1 };
 enum ClaimFlagValue : int { NoClaim = 0, DeclarerClaims = 1, DeclarerConcedes = 2 };
 enum PlayCardMode : int { ModeChoose = 1, ModeGiven = 2 };

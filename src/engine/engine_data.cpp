@@ -1,10 +1,9 @@
-// The engine's module data that the dealer, the hand-file reader and the game flow share.
+// The engine's module data that both programs set before the play.
 #include "engine/engine.h"
 
 namespace tw {
 
 SignalOptions Signals;
 bool EngineNewSession = false;
-SessionDealStore SessionDeals{};
 
 }  // namespace tw

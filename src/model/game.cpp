@@ -2,6 +2,7 @@
 
 namespace tw {
 
+SessionDealStore SessionDeals{};
 GameState Game;
 Options Opt;
 

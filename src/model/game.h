@@ -25,6 +25,8 @@ struct SessionDealStore {
     std::uint8_t Vulnerability[MaxDeals];
     std::uint8_t NumberOfDeals;
 };
+// Written by the dealer and the hand-file reader, read by the engine when it loads a deal.
+extern SessionDealStore SessionDeals;
 
 // Per-deal session records, parallel arrays indexed by deal position - 1.
 struct DealRecord {
@@ -89,7 +91,7 @@ struct Options {
 
 // The state of the session and of the deal on the table.
 struct GameState {
-    // Session (the deals themselves are the engine's SessionDeals)
+    // Session (the deals themselves are in SessionDeals)
     DealRecord Records{};
     SessionPlayRecords PlayRecords{};
     int DealPosition = 0;   // 1..32 during a deal, 0 before the first

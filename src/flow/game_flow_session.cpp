@@ -1,0 +1,150 @@
+// The session: the program's first state, the start and reset of a session, the session of a
+// hand file, and the close.
+#include <filesystem>
+#include <fstream>
+
+#include "deal/dealer.h"
+#include "deal/hand_file.h"
+#include "flow/game_flow.h"
+#include "flow/game_flow_detail.h"
+#include "flow/startup.h"
+#include "platform/platform.h"
+
+namespace tw {
+
+using namespace flow;
+
+namespace {
+
+// "STOP" in AUTOSTOP.FLG tells a running auto player to end.
+void WriteAutoStopFlag() {
+    PauseWithMessages(50);
+    std::ofstream out(FindFileNoCase(ProgramFolder(), "AUTOSTOP.FLG"), std::ios::binary | std::ios::trunc);
+    out << "STOP\r\n";
+}
+
+}  // namespace
+
+void SetInitialState(int tableSize) {
+    Flow = FlowState{};
+    Flow.TableSize = tableSize;
+    Game.TableHands = Hands{};
+    Game.DealtHands = Hands{};
+    Game.CurrentCard = CardName{};
+    Game.GamePhase = PhaseIdle;
+    Game.NumberOfDeals = 0;
+    Game.DealPosition = 0;
+    Game.TrickNo = 1;
+    Game.TrickPos = 1;
+    Game.TricksDeclarer = Game.TricksNS = Game.TricksEW = 0;
+    Game.ReplayMode = 0;
+    Game.ClaimState = 0;
+    Game.WaitingEndOfTrick = false;
+    Game.Declarer = DeclarerNotDecided;
+    Game.Dummy = NoDummy;
+    Startup.ProgramClosing = false;
+
+    // The engine: the defenders' parameters of the level, the ten's spelling, default options.
+    SetPlayLevel(Opt.PlayLevel, 0);
+    Signals = SignalOptions{};
+    Signals.TenAsT = Opt.TenAsT() ? 1 : 0;
+    Signals.LeadFromAK = Opt.LeadFromAK == 1 ? 1 : 0;
+    Signals.DummyKnown = 1;
+
+    RecomputeControlFlags(Opt);
+    RefreshStatusBar();
+    RelabelTable();
+    std::error_code ec;
+    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(ProgramFolder(), "LASTSESS.2LG"), ec);
+    V().SessionStartLabel = true;
+    UpdateMenus();
+}
+
+void ResetSession() {
+    StopTimer();
+    Game.GamePhase = PhaseIdle;
+    Game.DealPosition = 0;
+    Game.WaitingEndOfTrick = false;
+    V().Status[4].clear();
+    DealRandom.Word[0] = 12345;
+    DealRandom.Word[1] = 43517;
+    Flow.TeamMatch = false;
+    Flow.LastDealAvailable = false;
+    GiveSeatBack();
+    ResetDealRecords(Game);
+}
+
+void SessionReady() {
+    TableView& v = V();
+    Game.GamePhase = PhaseSessionReady;
+    Game.Declarer = DeclarerNotDecided;
+    Game.Dummy = NoDummy;
+    v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;
+    v.SelectMark = false;
+    v.DealerSide = false;
+    TakePlayedCardsOff();
+    v.PlayPanel = false;
+    HideContractInfo();
+    RefreshStatusBar();
+    v.InfoPanel = true;
+    RefreshInfoPanel();
+    v.AuctionPanel = true;
+    v.HcpLabels = false;
+    v.SessionStartLabel = v.PlayStartBtn = v.ContinueBtn = false;
+    v.AuctionStartTerm = 801;
+    v.AuctionStartBtn = v.ButtonBorder = true;
+    UpdateMenus();
+}
+
+void StartSessionOfDeals(int numberOfDeals) {
+    Game.NumberOfDeals = numberOfDeals;
+    for (int i = 0; i < numberOfDeals; ++i) Game.Records.BoardNo[i] = i + 1;
+    EngineNewSession = true;
+    SessionReady();
+}
+
+void PracticeAutomaticDeal() {
+    if (Game.BusyFlag) return;
+    ResetSession();
+    AutomaticDeal();
+    EngineNewSession = true;
+    SessionReady();
+}
+
+bool LoadHandFileCommand(const std::string& fileName) {
+    if (Game.BusyFlag) return false;
+    StopTimer();
+    Game.GamePhase = PhaseIdle;
+    Game.WaitingEndOfTrick = false;
+    int numbers[MaxDeals] = {};
+    if (ReadHandFile(fileName, numbers, HandFileDestination::Session) != HandFileOk) {
+        // No session: the table as at the start of the program.
+        TableView& v = V();
+        v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;
+        v.SelectMark = v.DealerSide = false;
+        TakePlayedCardsOff();
+        v.PlayPanel = v.AuctionPanel = v.InfoPanel = false;
+        HideContractInfo();
+        HideButtons();
+        v.SessionStartLabel = true;
+        v.Status[4].clear();
+        UpdateMenus();
+        return false;
+    }
+    const int n = Game.NumberOfDeals;
+    ResetSession();
+    EngineNewSession = true;
+    Game.NumberOfDeals = n;
+    for (int i = 0; i < MaxDeals; ++i) Game.Records.BoardNo[i] = i < n ? numbers[i] : 0;
+    SessionReady();
+    return true;
+}
+
+bool CloseProgram() {
+    if (Startup.ProgramClosing) return true;
+    WriteAutoStopFlag();
+    Startup.ProgramClosing = true;
+    return true;
+}
+
+}  // namespace tw
