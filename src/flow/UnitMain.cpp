@@ -32,6 +32,10 @@
 #include "model/terms.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
+#include "teammatch/UnitCinf.h"
+#include "teammatch/Unitintr.h"
+#include "teammatch/Unitscrm.h"
+#include "teammatch/team_match.h"
 
 using tw::Q;
 using tw::Term;
@@ -177,6 +181,13 @@ TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tabl
     DilgLevl = new TDilgLevl(this);
     DilgSign = new TDilgSign(this);
     DilgHowP = new TDilgHowP(this);
+    DilgScrm = new TDilgScrm(this);
+    DilgCinf = new TDilgCinf(this);
+    DilgIntr = new TDilgIntr(this);
+    FormSc->OnClosedRoom = [this] {
+        tw::ShowClosedRoomOfDeal(tw::Flow.ScoreBox.Position);
+        AfterEvent();
+    };
     OpenHandDialog = new QFileDialog(this);
     OpenHandDialog->setObjectName("OpenHandDialog");
     OpenHandDialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -264,6 +275,11 @@ void TFormMain::BindMenus() {
     };
     bind(MenuCmd::Practice, AutomaticDeal1, &TFormMain::AutomaticDeal1Click);
     bind(MenuCmd::Practice, LoadHandFromFile1, &TFormMain::LoadHandFromFile1Click);
+    bind(MenuCmd::TeamMatch, AutomaticDeal2, &TFormMain::AutomaticDeal2Click);
+    bind(MenuCmd::TeamMatch, RestrictedDeal2, &TFormMain::RestrictedDeal2Click);
+    bind(MenuCmd::TeamMatch, LoadHandFromFile2, &TFormMain::LoadHandFromFile2Click);
+    bind(MenuCmd::Continuation, ContinuationOfTheLastSessionCmd, &TFormMain::ContinuationOfTheLastSessionCmdClick);
+    bind(MenuCmd::ViewClosedRoomPlay, ViewClosedRoomPlayCmd, &TFormMain::ViewClosedRoomPlayCmdClick);
     bind(MenuCmd::Hint, HintCmd, &TFormMain::HintCmdClick);
     bind(MenuCmd::Undo, UndoCmd, &TFormMain::UndoCmdClick);
     bind(MenuCmd::ReviewPlay, ReviewPlayCmd, &TFormMain::ReviewPlayCmdClick);
@@ -674,13 +690,47 @@ void TFormMain::AutomaticDeal1Click() {
     AfterEvent();
 }
 
-void TFormMain::LoadHandFromFile1Click() {
-    if (tw::Game.BusyFlag) return;
+std::string TFormMain::AskHandFile() {
     OpenHandDialog->setNameFilter(Q(Term(53)) + " (*.hnd)");
     OpenHandDialog->setWindowTitle(Q(Term(54)));
     // The dialog keeps the folder the user left it in for the next use.
-    if (OpenHandDialog->exec() != QDialog::Accepted || OpenHandDialog->selectedFiles().isEmpty()) return;
-    tw::LoadHandFileCommand(OpenHandDialog->selectedFiles().first().toStdString());
+    if (OpenHandDialog->exec() != QDialog::Accepted || OpenHandDialog->selectedFiles().isEmpty()) return {};
+    return OpenHandDialog->selectedFiles().first().toStdString();
+}
+
+void TFormMain::LoadHandFromFile1Click() {
+    if (tw::Game.BusyFlag) return;
+    const std::string file = AskHandFile();
+    if (file.empty()) return;
+    tw::LoadHandFileCommand(file);
+    AfterEvent();
+}
+
+void TFormMain::AutomaticDeal2Click() {
+    tw::TeamMatchAutomaticDeal();
+    AfterEvent();
+}
+
+void TFormMain::RestrictedDeal2Click() {
+    tw::TeamMatchRestrictedDeal();
+    AfterEvent();
+}
+
+void TFormMain::LoadHandFromFile2Click() {
+    if (tw::Game.BusyFlag) return;
+    const std::string file = AskHandFile();
+    if (file.empty()) return;
+    tw::TeamMatchLoadHandFile(file);
+    AfterEvent();
+}
+
+void TFormMain::ContinuationOfTheLastSessionCmdClick() {
+    tw::ContinueLastSession();
+    AfterEvent();
+}
+
+void TFormMain::ViewClosedRoomPlayCmdClick() {
+    tw::ViewClosedRoomPlay();
     AfterEvent();
 }
 

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -24,6 +25,9 @@ class TDilgSeat;
 class TDilgSign;
 class TDilgTarg;
 class TDilgVpla;
+class TDilgCinf;
+class TDilgIntr;
+class TDilgScrm;
 class TFormSc;
 
 // A picture that reports clicks (card images, played cards).
@@ -171,6 +175,9 @@ public:
     TDilgLevl* DilgLevl = nullptr;
     TDilgSign* DilgSign = nullptr;
     TDilgHowP* DilgHowP = nullptr;
+    TDilgScrm* DilgScrm = nullptr;  // the closed-room deal chooser
+    TDilgCinf* DilgCinf = nullptr;  // its confirmation for a deal not played yet
+    TDilgIntr* DilgIntr = nullptr;  // the wait for the previous auto player
     QFileDialog* OpenHandDialog = nullptr;  // "Load Hand From File..."
 
     int TableSize() const { return tableSize_; }
@@ -190,6 +197,11 @@ public slots:
 
     void AutomaticDeal1Click();
     void LoadHandFromFile1Click();
+    void AutomaticDeal2Click();
+    void RestrictedDeal2Click();
+    void LoadHandFromFile2Click();
+    void ContinuationOfTheLastSessionCmdClick();
+    void ViewClosedRoomPlayCmdClick();
     void HintCmdClick();
     void UndoCmdClick();
     void ReviewPlayCmdClick();
@@ -225,6 +237,8 @@ private:
     void AfterEvent();
     void RenderHands();
     void ShowScoreBox();
+    // The hand file chosen in OpenHandDialog, empty on Cancel.
+    std::string AskHandFile();
 
     int tableSize_;
     int scoreBoxShown_ = 0;

@@ -12,6 +12,7 @@
 #include "flow/contract_choice.h"
 #include "flow/table_layout.h"
 #include "model/game.h"
+#include "score/comparison_panel.h"
 
 namespace tw {
 
@@ -99,9 +100,11 @@ struct TableView {
 
 // The score box of the last finished deal, from the user's side.
 struct ScoreBoxView {
+    int Position = 0;  // the deal's position in the session
     std::string BoardNo, Contract, Declarer, MadeDown;
     std::string TrickPt, PartScore, Game, Slam, Undertrick, Total;
     bool ImpPanel = false, ClosedRoomBtn = false, ContinuationMsg = false;
+    ImpPanelView Imp;   // the closed room's lines, in a team match
     int ShowCount = 0;  // grows each time the box is to be shown
 };
 
@@ -233,6 +236,10 @@ bool SaveOptionSettingsCommand();
 // A file that cannot be read shows the reader's error box and leaves the table empty with no
 // session. Returns whether a session was started.
 bool LoadHandFileCommand(const std::string& fileName);
+
+// The table as at the start of the program, with no session on it (after a file could not be
+// read).
+void ClearTable();
 
 // The closing routine; false when the close is cancelled.
 bool CloseProgram();

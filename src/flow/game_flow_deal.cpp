@@ -5,7 +5,9 @@
 #include "flow/game_flow_detail.h"
 #include "model/terms.h"
 #include "platform/ui.h"
+#include "score/match_totals.h"
 #include "score/score.h"
+#include "teammatch/team_match.h"
 
 namespace tw {
 
@@ -165,8 +167,12 @@ void FinishDeal() {
         Game.PlayRecords.Deal[i] = passedOut ? BlankPlayRecord() : Game.Play;
     }
 
-    // 6.-7. The score box.
+    // 3. The closed room's results so far.
+    if (Flow.TeamMatch) ReadClosedResults();
+
+    // 6. The score box.
     ScoreBoxView& b = Flow.ScoreBox;
+    b.Position = i + 1;
     b.BoardNo = Term(186) + " " + std::to_string(i >= 0 ? Game.Records.BoardNo[i] : 0);
     if (passedOut) {
         b.Contract = Term(193);
@@ -175,12 +181,7 @@ void FinishDeal() {
     } else {
         b.Contract = V().ContractLabel + Game.Contract.str();
         b.Declarer = V().Declarer;
-        if (s.OverUnder >= 0)
-            b.MadeDown = Term(400) + "  " + std::to_string(tricks) + " " + Term(403);
-        else if (s.OverUnder == -1)
-            b.MadeDown = Term(401) + "  1 " + Term(402);
-        else
-            b.MadeDown = Term(401) + "  " + std::to_string(-s.OverUnder) + " " + Term(403);
+        b.MadeDown = MadeDownText(DealResult(s, tricks));
     }
     b.TrickPt = std::to_string(sign * (s.TrickScore + s.Overtricks));
     b.PartScore = std::to_string(sign * s.PartScoreBonus);
@@ -188,7 +189,15 @@ void FinishDeal() {
     b.Slam = std::to_string(sign * s.SlamBonus);
     b.Undertrick = s.OverUnder < 0 ? std::to_string(total) : "0";
     b.Total = std::to_string(total);
-    b.ImpPanel = b.ClosedRoomBtn = b.ContinuationMsg = false;
+
+    // 7. The closed room beside it, in a team match.
+    b.ImpPanel = Flow.TeamMatch && i >= 0 && i < MaxDeals;
+    // The contract label as it reads before a contract: the main window's shows "Passed Out"
+    // after an open room that passed the deal out.
+    b.Imp = b.ImpPanel ? ComparisonPanel(Game.Records, i, Opt.YourSeat, Opt.SymbolNo, Term(800) + ": ")
+                       : ImpPanelView{};
+    b.ClosedRoomBtn = b.ImpPanel && ClosedRoomPlayed(Game.Records, i);
+    b.ContinuationMsg = Flow.TeamMatch && Team.AutoPlayerState == 0;
 
     // 8. Show it.
     ++b.ShowCount;

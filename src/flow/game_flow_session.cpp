@@ -1,7 +1,6 @@
 // The session: the program's first state, the start and reset of a session, the session of a
 // hand file, and the close.
 #include <filesystem>
-#include <fstream>
 
 #include "deal/dealer.h"
 #include "deal/hand_file.h"
@@ -9,21 +8,12 @@
 #include "flow/game_flow_detail.h"
 #include "flow/startup.h"
 #include "platform/platform.h"
+#include "teammatch/closed_files.h"
+#include "teammatch/team_match.h"
 
 namespace tw {
 
 using namespace flow;
-
-namespace {
-
-// "STOP" in AUTOSTOP.FLG tells a running auto player to end.
-void WriteAutoStopFlag() {
-    PauseWithMessages(50);
-    std::ofstream out(FindFileNoCase(ProgramFolder(), "AUTOSTOP.FLG"), std::ios::binary | std::ios::trunc);
-    out << "STOP\r\n";
-}
-
-}  // namespace
 
 void SetInitialState(int tableSize) {
     Flow = FlowState{};
@@ -55,7 +45,8 @@ void SetInitialState(int tableSize) {
     RefreshStatusBar();
     RelabelTable();
     std::error_code ec;
-    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(ProgramFolder(), "LASTSESS.2LG"), ec);
+    ResetTeamMatchState();
+    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(ProgramFolder(), LastSessionFileName), ec);
     V().SessionStartLabel = true;
     UpdateMenus();
 }
@@ -68,6 +59,7 @@ void ResetSession() {
     V().Status[4].clear();
     DealRandom.Word[0] = 12345;
     DealRandom.Word[1] = 43517;
+    if (Flow.TeamMatch) SaveLastSession();
     Flow.TeamMatch = false;
     Flow.LastDealAvailable = false;
     GiveSeatBack();
@@ -118,17 +110,7 @@ bool LoadHandFileCommand(const std::string& fileName) {
     Game.WaitingEndOfTrick = false;
     int numbers[MaxDeals] = {};
     if (ReadHandFile(fileName, numbers, HandFileDestination::Session) != HandFileOk) {
-        // No session: the table as at the start of the program.
-        TableView& v = V();
-        v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;
-        v.SelectMark = v.DealerSide = false;
-        TakePlayedCardsOff();
-        v.PlayPanel = v.AuctionPanel = v.InfoPanel = false;
-        HideContractInfo();
-        HideButtons();
-        v.SessionStartLabel = true;
-        v.Status[4].clear();
-        UpdateMenus();
+        ClearTable();
         return false;
     }
     const int n = Game.NumberOfDeals;
@@ -140,9 +122,28 @@ bool LoadHandFileCommand(const std::string& fileName) {
     return true;
 }
 
+void ClearTable() {
+    TableView& v = V();
+    v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;
+    v.SelectMark = v.DealerSide = false;
+    TakePlayedCardsOff();
+    v.PlayPanel = v.AuctionPanel = v.InfoPanel = false;
+    HideContractInfo();
+    HideButtons();
+    v.SessionStartLabel = true;
+    v.Status[4].clear();
+    UpdateMenus();
+}
+
 bool CloseProgram() {
     if (Startup.ProgramClosing) return true;
-    WriteAutoStopFlag();
+    // 2. Not while the closed room still plays, unless the user says so.
+    if (!ConfirmCloseDuringClosedRoom()) return false;
+    // 3. Whatever auto player still runs stops; a later one is not concerned, since every new
+    // match deletes the flag.
+    RequestAutoPlayerStop();
+    // 4.
+    if (Flow.TeamMatch) SaveLastSession();
     Startup.ProgramClosing = true;
     return true;
 }

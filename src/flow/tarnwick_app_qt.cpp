@@ -13,6 +13,9 @@
 #include "flow/pictures_qt.h"
 #include "flow/startup.h"
 #include "info/UnitOinf.h"
+#include "teammatch/UnitCinf.h"
+#include "teammatch/Unitintr.h"
+#include "teammatch/Unitscrm.h"
 #include "model/game.h"
 #include "model/terms.h"
 #include "platform/platform.h"
@@ -51,6 +54,26 @@ bool FormsUi::ConfirmClaim(int claimState) {
     if (!Main) return Ui::ConfirmClaim(claimState);
     Main->Render();
     return Main->DilgDcls->Ask(claimState, Main->ClaimQuestionPos());
+}
+
+int FormsUi::ChooseClosedRoomDeal(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled,
+                                  int checked) {
+    if (!Main) return 0;
+    Main->Render();
+    return Main->DilgScrm->Choose(boardNumbers, enabled, checked, Main->pos() + QPoint(70, 70));
+}
+
+bool FormsUi::ConfirmClosedRoomPlay(bool& showEachTime) {
+    return Main ? Main->DilgCinf->Ask(showEachTime) : Ui::ConfirmClosedRoomPlay(showEachTime);
+}
+
+void FormsUi::ShowAutoPlayerWait(bool shown) {
+    if (!Main) return;
+    Main->Render();
+    if (shown)
+        Main->DilgIntr->ShowWait();
+    else
+        Main->DilgIntr->CloseWait();
 }
 
 void FormsUi::UpdateView() {

@@ -1,6 +1,7 @@
 #include "score/Unitsc.h"
 
 #include <QFrame>
+#include <algorithm>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -8,9 +9,13 @@
 #include "flow/game_flow.h"
 #include "model/captions_qt.h"
 #include "model/terms.h"
+#include "score/comparison_panel.h"
 
 namespace {
 constexpr int ValueLeft = 330, ValueWidth = 100, NameLeft = 200, LineTop = 14, LineStep = 26;
+// The closed-room panel below the contract lines and left of the score column; a line longer
+// than the panel is wide goes on in the next row.
+constexpr int ImpLeft = 12, ImpTop = 120, ImpWidth = 182, ImpHeight = 118, ImpPad = 5;
 
 QLabel* NewLabel(QWidget* parent, const char* name, int x, int y) {
     auto* l = new QLabel(parent);
@@ -59,7 +64,13 @@ TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
     ImpPanel = new QFrame(this);
     ImpPanel->setObjectName("ImpPanel");
     ImpPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ImpPanel->setGeometry(16, 130, 170, 96);
+    ImpPanel->setGeometry(ImpLeft, ImpTop, ImpWidth, ImpHeight);
+    QLabel** impLines[6] = {&ImpLine0, &ImpLine1, &ImpLine3, &ImpLine4, &ImpLine5, &ImpLine5d};
+    const char* impIds[6] = {"ImpLine0", "ImpLine1", "ImpLine3", "ImpLine4", "ImpLine5", "ImpLine5d"};
+    for (int k = 0; k < 6; ++k) {
+        *impLines[k] = NewLabel(ImpPanel, impIds[k], ImpPad, ImpPad);
+        (*impLines[k])->setWordWrap(true);
+    }
     ImpPanel->hide();
 
     ContinuationMsg = NewLabel(this, "ContinuationMsg", 200, 196);
@@ -70,16 +81,20 @@ TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
     ClosedRoomBtn = new QPushButton(this);
     ClosedRoomBtn->setObjectName("ClosedRoomBtn");
     tw::SetBitBtnCaption(ClosedRoomBtn, 3, tw::Term(138));
-    ClosedRoomBtn->setGeometry(16, 244, 176, 32);
+    // As wide as its caption needs; the buttons to its right make room when it is wider.
+    const int closedRoomWidth = std::max(176, ClosedRoomBtn->sizeHint().width() + 8);
+    ClosedRoomBtn->setGeometry(16, 244, closedRoomWidth, 32);
+    const int shift = std::max(0, ClosedRoomBtn->geometry().right() + 12 - 216);
     ClosedRoomBtn->hide();
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
     tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(137));
-    BitBtn2->setGeometry(216, 244, 112, 32);
+    BitBtn2->setGeometry(216 + shift, 244, 112, 32);
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
     tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(3));
-    BitBtn1->setGeometry(338, 244, 100, 32);
+    BitBtn1->setGeometry(338 + shift, 244, 100, 32);
+    if (shift > 0) setFixedSize(453 + shift, 293);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSc::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormSc::BitBtn2Click);
@@ -99,11 +114,32 @@ void TFormSc::Fill(const tw::ScoreBoxView& v) {
     SetValue(Slam, v.Slam);
     SetValue(Undertrick, v.Undertrick);
     SetValue(Total, v.Total);
+    FillImpPanel(v.Imp);
     ImpPanel->setVisible(v.ImpPanel);
     ClosedRoomBtn->setVisible(v.ClosedRoomBtn);
     ContinuationMsg->setVisible(v.ContinuationMsg);
     BitBtn2->setEnabled(static_cast<bool>(OnScoreSheet));
     ClosedRoomBtn->setEnabled(static_cast<bool>(OnClosedRoom));
+}
+
+void TFormSc::FillImpPanel(const tw::ImpPanelView& p) {
+    const std::pair<QLabel*, const std::string*> lines[6] = {{ImpLine0, &p.Line0}, {ImpLine1, &p.Line1},
+                                                             {ImpLine3, &p.Line3}, {ImpLine4, &p.Line4},
+                                                             {ImpLine5, &p.Line5}, {ImpLine5d, &p.Line5d}};
+    const int width = ImpWidth - 2 * ImpPad;
+    int y = ImpPad;
+    for (const auto& [label, text] : lines) {
+        tw::SetLabelCaption(label, 3, *text);
+        // The title stands out; the lines under it are plain, so that they fit the panel.
+        QFont font = label->font();
+        font.setBold(label == ImpLine0);
+        label->setFont(font);
+        label->setVisible(!text->empty());
+        if (text->empty()) continue;
+        const int height = label->heightForWidth(width);
+        label->setGeometry(ImpPad, y, width, height);
+        y += height;
+    }
 }
 
 void TFormSc::ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable) {

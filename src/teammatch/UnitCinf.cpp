@@ -31,6 +31,7 @@ TDilgCinf::TDilgCinf(QWidget* parent) : QDialog(parent) {
     CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName("CheckBox1");
     tw::SetCheckBoxCaption(CheckBox1, 3, tw::Term(285));
+    CheckBox1->setChecked(true);
     Button1 = new QPushButton(this);
     Button1->setObjectName("Button1");
     tw::SetButtonCaption(Button1, 3, tw::Term(4));

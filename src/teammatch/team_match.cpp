@@ -48,7 +48,7 @@ void WaitForOldAutoPlayer() {
     }
     Game.BusyFlag = busy;
     CurrentUi().ShowAutoPlayerWait(false);
-    EndChildProcess(Team.AutoPlayer);
+    if (ChildProcessRunning(Team.AutoPlayer)) EndChildProcess(Team.AutoPlayer);
     Team.AutoPlayer = 0;
 }
 
@@ -61,6 +61,17 @@ bool WriteClosedHandFile() {
     for (int i = 0; i < n; ++i) selected[i] = 1;
     return WriteHandFile(FindFileNoCase(ProgramFolder(), ClosedHandFileName), selected, Game.Records.BoardNo, false,
                          0) == HandFileOk;
+}
+
+// Every closed-room field blank, "no result yet": what an earlier match left would otherwise be
+// shown, or saved beside "no result yet" and make the saved match unreadable.
+void ClearClosedRoomRecords() {
+    for (int i = 0; i < MaxDeals; ++i) {
+        Game.Records.ClosedContract[i] = NoContract;
+        Game.Records.ClosedDeclarer[i] = DeclarerNotDecided;
+        Game.Records.ClosedResult[i] = 0;
+        Game.Records.ClosedScore[i] = 0;
+    }
 }
 
 std::string LastSessionPath() { return FindFileNoCase(ProgramFolder(), LastSessionFileName); }
@@ -124,10 +135,8 @@ void StartClosedRoom() {
     RemoveNoCase(folder, AutoStopFileName);
     RemoveNoCase(folder, LastSessionFileName);
     Flow.ContinuationAvailable = false;
-    for (int p = 1; p <= MaxDeals; ++p) {
-        RemoveNoCase(folder, ResultFileName(p));
-        Game.Records.ClosedDeclarer[p - 1] = DeclarerNotDecided;
-    }
+    for (int p = 1; p <= MaxDeals; ++p) RemoveNoCase(folder, ResultFileName(p));
+    ClearClosedRoomRecords();
 
     // 7.-9. twauto, unless its deals could not be written (it would play an older CLOSED.HND).
     // A program that cannot be started is not reported: the match goes on without results.
@@ -143,7 +152,7 @@ void StartClosedRoom() {
 }
 
 void RequestAutoPlayerStop() {
-    PauseWithMessages(50);
+    // Written whole under its name at once: twauto sees no flag or the whole flag.
     WriteFileReplacing(FindFileNoCase(ProgramFolder(), AutoStopFileName), AutoStopText);
 }
 
@@ -199,6 +208,7 @@ void ContinueLastSession() {
     ResetSession();
     Game.NumberOfDeals = count;
     for (int i = 0; i < MaxDeals; ++i) Game.Records.BoardNo[i] = i < count ? numbers[i] : 0;
+    ClearClosedRoomRecords();
     SessionReady();
     Flow.TeamMatch = true;
     EngineNewSession = true;

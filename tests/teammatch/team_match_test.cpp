@@ -170,16 +170,18 @@ TEST_F(TeamMatchTest, ChooserOffersThePlayedDealsAndConfirmsAnUnplayedOne) {
 TEST_F(TeamMatchTest, SecondMatchWaitsForTheFirstAutoPlayerToStop) {
     ASSERT_TRUE(folder.StartMatch(twtest::PassedOutDeals(2)));
     // The old auto player obeys the stop flag on the third look.
+    int looks = 0;
     PumpScript::Install([&] {
+        if (ui.WaitShown.size() != 1) return;  // other work that lets messages run
         EXPECT_TRUE(folder.Exists("AUTOSTOP.FLG"));
         EXPECT_TRUE(Game.BusyFlag);
-        if (PumpScript::Pumps == 3) FakeProcesses::List[0].Running = false;
+        if (++looks == 3) FakeProcesses::List[0].Running = false;
     });
     bool stopFlagAtStart = true;
     FakeProcesses::OnStart = [&](ChildProcess) { stopFlagAtStart = folder.Exists("AUTOSTOP.FLG"); };
     ASSERT_TRUE(folder.StartMatch(twtest::PassedOutDeals(3), "second.hnd"));
 
-    EXPECT_EQ(PumpScript::Pumps, 3);
+    EXPECT_EQ(looks, 3);
     EXPECT_EQ(ui.WaitShown, (std::vector<bool>{true, false}));
     EXPECT_FALSE(FakeProcesses::List[0].Ended);  // it ended by itself
     EXPECT_FALSE(stopFlagAtStart);
@@ -192,8 +194,9 @@ TEST_F(TeamMatchTest, ForceToContinueEndsTheOldAutoPlayerBeforeItsFilesGo) {
     ASSERT_TRUE(folder.StartMatch(twtest::PassedOutDeals(2)));
     const std::string firstDeals = folder.Read("CLOSED.HND");
     ClosedRoomFinishes(1, Made4S);
-    PumpScript::Install([] {
-        if (PumpScript::Pumps == 2) ForceContinueClick();
+    int looks = 0;
+    PumpScript::Install([&] {
+        if (ui.WaitShown.size() == 1 && ++looks == 2) ForceContinueClick();
     });
     bool filesKeptAtEnd = false;
     FakeProcesses::OnEnd = [&](ChildProcess) {
@@ -201,7 +204,7 @@ TEST_F(TeamMatchTest, ForceToContinueEndsTheOldAutoPlayerBeforeItsFilesGo) {
     };
     ASSERT_TRUE(folder.StartMatch(twtest::PassedOutDeals(3), "second.hnd"));
 
-    EXPECT_EQ(PumpScript::Pumps, 2);
+    EXPECT_EQ(looks, 2);
     EXPECT_TRUE(FakeProcesses::List[0].Ended);
     EXPECT_TRUE(filesKeptAtEnd);
     EXPECT_FALSE(folder.Exists("AUTORSLT.B1"));
@@ -295,6 +298,7 @@ TEST_F(TeamMatchTest, SavedMatchThatDoesNotFitItsDeals) {
         {"ends early", LastSessionText(8, Game.Records).substr(0, 100), 31},
     };
     for (const Case& c : cases) {
+        folder.Restart();
         std::filesystem::remove(path);
         if (!c.saved.empty()) folder.Write("LASTSESS.2LG", c.saved);
         ui.Boxes.clear();

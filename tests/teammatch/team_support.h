@@ -82,7 +82,10 @@ public:
         tw::SetInitialState(2);
         tw::ResetTeamMatchState();
     }
-    ~TeamFolder() { tw::SetUi(nullptr); }
+    ~TeamFolder() {
+        tw::EndChildProcess(tw::Team.AutoPlayer);
+        tw::SetUi(nullptr);
+    }
 
     // Restarts the flow as a new run of the program in the same folder.
     void Restart() {
