@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -217,6 +218,7 @@ TEST_F(RealTwauto, KilledAtRandomMoments) {
     twtest::TeamFolder folder("PlayLevel=1\r\n", true);
     const std::vector<HandFileDeal> deals = twtest::PlayedDeals(4, 120);
 
+    int taken = 0, unfinished = 0, cut = 0;  // results taken, deals left without, files cut mid-record
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         ASSERT_TRUE(folder.StartMatch(deals));
@@ -235,8 +237,12 @@ TEST_F(RealTwauto, KilledAtRandomMoments) {
             const std::string file = folder.Read(ResultFileName(p));
             if (r.ClosedDeclarer[p - 1] == DeclarerNotDecided) {
                 EXPECT_NE(ReadResultFile(folder.bin(), p).State, ResultFileState::Finished) << p;
+                ++unfinished;
                 continue;
             }
+            ++taken;
+            // A whole record ends with its empty last line.
+            if (file.size() < 4 || file.compare(file.size() - 4, 4, "\r\n\r\n") != 0) ++cut;
             const ClosedResult taken{r.ClosedContract[p - 1], r.ClosedDeclarer[p - 1], r.ClosedResult[p - 1],
                                      r.ClosedScore[p - 1]};
             EXPECT_EQ(file.rfind("\r\n" + ResultLineText(taken) + "\r\n", 0), 0u) << p;
@@ -245,4 +251,6 @@ TEST_F(RealTwauto, KilledAtRandomMoments) {
         SaveLastSession();
         EXPECT_TRUE(folder.Exists("LASTSESS.2LG"));
     }
+    std::printf("kill runs %d: results taken %d, deals left without one %d, taken from files cut mid-record %d\n",
+                runs, taken, unfinished, cut);
 }
