@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <csignal>
 #include <cstdio>
@@ -24,18 +23,6 @@ using twtest::PumpScript;
 namespace {
 
 int Cmd(MenuCmd c) { return Flow.View.MenuEnabled[static_cast<int>(c)]; }
-
-// Waits, letting Qt's events run, until the condition holds (true) or ms have passed (false).
-template <class F>
-bool WaitFor(F condition, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms) return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
 
 // Whether the system still knows a process id (a child that has ended and been reaped is gone).
 bool ProcessExists(long pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }
@@ -61,7 +48,7 @@ void PlayDealAfterTheClosedRoom(const std::string& bin) {
     AuctionStartClick();
     if (Flow.View.PlayStartBtn) PlayStartClick();
     ASSERT_TRUE(twtest::StepUntil([&] { return Game.NextToAct == PlayOver || Flow.ScoreBox.ShowCount != shown; }));
-    ASSERT_TRUE(WaitFor([&] { return ReadResultFile(bin, Game.DealPosition).State == ResultFileState::Finished; },
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ReadResultFile(bin, Game.DealPosition).State == ResultFileState::Finished; },
                         120000));
     ASSERT_TRUE(twtest::StepUntil([&] { return Flow.ScoreBox.ShowCount != shown; }));
 }
@@ -95,7 +82,7 @@ TEST_F(RealTwauto, EightDealMatchPlayedSavedAndContinued) {
     }
 
     // The closed room plays on to the last deal and ends by itself.
-    ASSERT_TRUE(WaitFor([] { return !ChildProcessRunning(Team.AutoPlayer); }, 180000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ChildProcessRunning(Team.AutoPlayer); }, 180000));
     ReadClosedResults();
     EXPECT_EQ(Team.AutoPlayerState, 0);
     EXPECT_TRUE(folder.ui.Boxes.empty());
@@ -143,7 +130,7 @@ TEST_F(RealTwauto, SecondMatchWaitsUntilTheFirstAutoPlayerHasStopped) {
     twtest::TeamFolder folder("PlayLevel=3\r\n", true);
     ASSERT_TRUE(folder.StartMatch(twtest::PlayedDeals(8, 70)));
     const long first = ChildProcessId(Team.AutoPlayer);
-    ASSERT_TRUE(WaitFor([&] { return folder.Exists("AUTORSLT.B1"); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folder.Exists("AUTORSLT.B1"); }, 20000));
 
     // The new twauto must find no stop flag when it starts.
     static ChildProcessHooks qt;
@@ -174,7 +161,7 @@ TEST_F(RealTwauto, ForceToContinueEndsTheWaitAndTheOldAutoPlayerAtOnce) {
     twtest::TeamFolder folder("PlayLevel=3\r\n", true);
     ASSERT_TRUE(folder.StartMatch(twtest::PlayedDeals(8, 70)));
     const long first = ChildProcessId(Team.AutoPlayer);
-    ASSERT_TRUE(WaitFor([&] { return folder.Exists("AUTORSLT.B1"); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folder.Exists("AUTORSLT.B1"); }, 20000));
     int looks = 0;
     PumpScript::Install([&] {
         if (folder.ui.WaitShown.size() == 1) {
@@ -227,7 +214,7 @@ TEST_F(RealTwauto, KilledAtRandomMoments) {
         const long pid = ChildProcessId(Team.AutoPlayer);
         QTest::qWait(moment(random));
         ::kill(static_cast<pid_t>(pid), SIGKILL);
-        ASSERT_TRUE(WaitFor([] { return !ChildProcessRunning(Team.AutoPlayer); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !ChildProcessRunning(Team.AutoPlayer); }, 10000));
 
         folder.ui.Boxes.clear();
         ReadClosedResults();

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,9 +102,7 @@ TEST(TeamWindows, ChooserAndCloseQuestion) {
     f.AutomaticDeal2->trigger();
     ASSERT_EQ(Team.AutoPlayerState, AutoPlayerPlaying);
     // The closed room's first deal.
-    QElapsedTimer t;
-    t.start();
-    while (ReadResultFile(p.bin, 1).State != ResultFileState::Finished && t.elapsed() < 60000) QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ReadResultFile(p.bin, 1).State == ResultFileState::Finished; }, 60000));
 
     int enabled = 0, visible = 0;
     AnswerModal([&](QWidget* w) {
