@@ -175,9 +175,9 @@ public:
     TDilgLevl* DilgLevl = nullptr;
     TDilgSign* DilgSign = nullptr;
     TDilgHowP* DilgHowP = nullptr;
-    TDilgScrm* DilgScrm = nullptr;  // the closed-room deal chooser
-    TDilgCinf* DilgCinf = nullptr;  // its confirmation for a deal not played yet
-    TDilgIntr* DilgIntr = nullptr;  // the wait for the previous auto player
+    TDilgScrm* DilgScrm = nullptr;          // the closed-room deal chooser
+    TDilgCinf* DilgCinf = nullptr;          // its confirmation for a deal not played yet
+    TDilgIntr* DilgIntr = nullptr;          // the wait for the previous auto player
     QFileDialog* OpenHandDialog = nullptr;  // "Load Hand From File..."
 
     int TableSize() const { return tableSize_; }

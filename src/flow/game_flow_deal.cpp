@@ -194,8 +194,8 @@ void FinishDeal() {
     b.ImpPanel = Flow.TeamMatch && i >= 0 && i < MaxDeals;
     // The contract label as it reads before a contract: the main window's shows "Passed Out"
     // after an open room that passed the deal out.
-    b.Imp = b.ImpPanel ? ComparisonPanel(Game.Records, i, Opt.YourSeat, Opt.SymbolNo, Term(800) + ": ")
-                       : ImpPanelView{};
+    b.Imp =
+        b.ImpPanel ? ComparisonPanel(Game.Records, i, Opt.YourSeat, Opt.SymbolNo, Term(800) + ": ") : ImpPanelView{};
     b.ClosedRoomBtn = b.ImpPanel && ClosedRoomPlayed(Game.Records, i);
     b.ContinuationMsg = Flow.TeamMatch && Team.AutoPlayerState == 0;
 

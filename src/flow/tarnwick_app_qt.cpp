@@ -13,13 +13,13 @@
 #include "flow/pictures_qt.h"
 #include "flow/startup.h"
 #include "info/UnitOinf.h"
-#include "teammatch/UnitCinf.h"
-#include "teammatch/Unitintr.h"
-#include "teammatch/Unitscrm.h"
 #include "model/game.h"
 #include "model/terms.h"
 #include "platform/platform.h"
 #include "platform/platform_qt.h"
+#include "teammatch/UnitCinf.h"
+#include "teammatch/Unitintr.h"
+#include "teammatch/Unitscrm.h"
 
 namespace tw {
 
@@ -56,8 +56,7 @@ bool FormsUi::ConfirmClaim(int claimState) {
     return Main->DilgDcls->Ask(claimState, Main->ClaimQuestionPos());
 }
 
-int FormsUi::ChooseClosedRoomDeal(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled,
-                                  int checked) {
+int FormsUi::ChooseClosedRoomDeal(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled, int checked) {
     if (!Main) return 0;
     Main->Render();
     return Main->DilgScrm->Choose(boardNumbers, enabled, checked, Main->pos() + QPoint(70, 70));

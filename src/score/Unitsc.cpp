@@ -1,10 +1,10 @@
 #include "score/Unitsc.h"
 
 #include <QFrame>
-#include <algorithm>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <algorithm>
 
 #include "flow/game_flow.h"
 #include "model/captions_qt.h"

@@ -7,7 +7,7 @@
 namespace tw {
 struct ImpPanelView;
 struct ScoreBoxView;
-}
+}  // namespace tw
 class QFrame;
 class QLabel;
 class QPushButton;

@@ -12,8 +12,7 @@ std::string MadeDownText(int result) {
     return Term(401) + "  " + std::to_string(-result) + " " + Term(403);
 }
 
-ImpPanelView ComparisonPanel(const DealRecord& r, int i, int yourSeat, int symbolNo,
-                             const std::string& contractLabel) {
+ImpPanelView ComparisonPanel(const DealRecord& r, int i, int yourSeat, int symbolNo, const std::string& contractLabel) {
     ImpPanelView p;
     p.Line0 = Term(405);
     const int declarer = r.ClosedDeclarer[i];

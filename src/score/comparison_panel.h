@@ -24,7 +24,6 @@ struct ImpPanelView {
 
 // The panel for deal index i (0-based) seen from yourSeat, with the seat and side names of the
 // notation symbolNo; contractLabel is the main window's label before a contract text.
-ImpPanelView ComparisonPanel(const DealRecord& r, int i, int yourSeat, int symbolNo,
-                             const std::string& contractLabel);
+ImpPanelView ComparisonPanel(const DealRecord& r, int i, int yourSeat, int symbolNo, const std::string& contractLabel);
 
 }  // namespace tw

@@ -52,8 +52,8 @@ TDilgCinf::TDilgCinf(QWidget* parent) : QDialog(parent) {
     CheckBox1->move(textLeft, Label2->geometry().bottom() + 14);
     const int buttonWidth = std::max({88, Button1->sizeHint().width(), Button2->sizeHint().width()});
     const int buttonHeight = std::max(30, Button1->sizeHint().height());
-    const int textRight = std::max({Label1->geometry().right(), Label2->geometry().right(),
-                                    CheckBox1->geometry().right()});
+    const int textRight =
+        std::max({Label1->geometry().right(), Label2->geometry().right(), CheckBox1->geometry().right()});
     const int w = std::max(textRight, textLeft + 2 * buttonWidth + Gap) + Margin + 1;
     const int buttonsTop = CheckBox1->geometry().bottom() + 16;
     Button1->setGeometry(w / 2 - Gap / 2 - buttonWidth, buttonsTop, buttonWidth, buttonHeight);

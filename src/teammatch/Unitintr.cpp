@@ -15,8 +15,7 @@ namespace {
 constexpr int Margin = 16, IconSize = 32, Gap = 14;
 }  // namespace
 
-TDilgIntr::TDilgIntr(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TDilgIntr::TDilgIntr(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("DilgIntr");
     setModal(false);
     setWindowTitle(tw::Q(tw::Term(11)));

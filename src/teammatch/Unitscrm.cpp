@@ -55,7 +55,8 @@ void TDilgScrm::Prepare(const std::vector<int>& boardNumbers, const std::vector<
     for (int i = 0; i < 32; ++i) {
         RadioButton[i]->setChecked(i + 1 == checked && RadioButton[i]->isEnabled());
         RadioButton[i]->setAutoExclusive(true);
-        RadioButton[i]->move(Margin + (i / PerColumn) * (columnWidth + ColumnGap), GroupTop + (i % PerColumn) * RowHeight);
+        RadioButton[i]->move(Margin + (i / PerColumn) * (columnWidth + ColumnGap),
+                             GroupTop + (i % PerColumn) * RowHeight);
     }
 
     const int columns = std::max(1, (n + PerColumn - 1) / PerColumn);

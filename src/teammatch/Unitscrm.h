@@ -25,6 +25,5 @@ public:
     // The position of the checked button, 0 when none.
     int Chosen() const;
     // Shows the dialog at the screen point: the position chosen with OK, 0 on Cancel.
-    int Choose(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled, int checked,
-               const QPoint& at);
+    int Choose(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled, int checked, const QPoint& at);
 };

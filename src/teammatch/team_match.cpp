@@ -77,15 +77,11 @@ void ClearClosedRoomRecords() {
 std::string LastSessionPath() { return FindFileNoCase(ProgramFolder(), LastSessionFileName); }
 
 // The message of a saved match that cannot be used: its path, two blanks and the term.
-void LastSessionError(int term) {
-    ShowBox(BoxKind::Error, ProgramFolder() + LastSessionFileName + "  " + Term(term));
-}
+void LastSessionError(int term) { ShowBox(BoxKind::Error, ProgramFolder() + LastSessionFileName + "  " + Term(term)); }
 
 }  // namespace
 
-void ResetTeamMatchState() {
-    Team = TeamMatchState{};
-}
+void ResetTeamMatchState() { Team = TeamMatchState{}; }
 
 // ---- The "Team Match" commands -----------------------------------------------------------
 

@@ -150,8 +150,8 @@ TEST(ResultLine, Layout) {
 
 TEST(ResultLine, LinesNotWrittenByTheAutoPlayerAreRefused) {
     for (const char* line :
-         {"", "3N   1", "3N   1  4", "3N   1  4   43", "3N   1  4   4x0", "8N   1  4   430", "3Z   1  4   430", "3NX  1  4   430",
-          "3N   5  4   430", "P.O. 1  0     0", "    4  0     0", "3N   1 +4   430"}) {
+         {"", "3N   1", "3N   1  4", "3N   1  4   43", "3N   1  4   4x0", "8N   1  4   430", "3Z   1  4   430",
+          "3NX  1  4   430", "3N   5  4   430", "P.O. 1  0     0", "    4  0     0", "3N   1 +4   430"}) {
         ClosedResult r;
         EXPECT_FALSE(ParseResultLine(line, r)) << '"' << line << '"';
     }

@@ -48,8 +48,8 @@ void PlayDealAfterTheClosedRoom(const std::string& bin) {
     AuctionStartClick();
     if (Flow.View.PlayStartBtn) PlayStartClick();
     ASSERT_TRUE(twtest::StepUntil([&] { return Game.NextToAct == PlayOver || Flow.ScoreBox.ShowCount != shown; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ReadResultFile(bin, Game.DealPosition).State == ResultFileState::Finished; },
-                        120000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ReadResultFile(bin, Game.DealPosition).State == ResultFileState::Finished; }, 120000));
     ASSERT_TRUE(twtest::StepUntil([&] { return Flow.ScoreBox.ShowCount != shown; }));
 }
 
@@ -238,6 +238,6 @@ TEST_F(RealTwauto, KilledAtRandomMoments) {
         SaveLastSession();
         EXPECT_TRUE(folder.Exists("LASTSESS.2LG"));
     }
-    std::printf("kill runs %d: results taken %d, deals left without one %d, taken from files cut mid-record %d\n",
-                runs, taken, unfinished, cut);
+    std::printf("kill runs %d: results taken %d, deals left without one %d, taken from files cut mid-record %d\n", runs,
+                taken, unfinished, cut);
 }

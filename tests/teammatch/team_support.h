@@ -32,8 +32,8 @@ struct TeamUi : ScriptedUi {
     };
     std::deque<Confirm> Confirms;  // the unplayed-deal confirmation; none: No, tick kept
     int ConfirmsAsked = 0;
-    std::vector<int> Viewed;         // deals shown in the viewer
-    std::vector<bool> WaitShown;     // the wait dialog shown (true) and closed (false)
+    std::vector<int> Viewed;      // deals shown in the viewer
+    std::vector<bool> WaitShown;  // the wait dialog shown (true) and closed (false)
 
     int ChooseClosedRoomDeal(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled,
                              int checked) override {
@@ -97,7 +97,9 @@ public:
     }
 
     const std::string& bin() const { return bin_; }
-    std::string Write(const std::string& name, const std::string& bytes) const { return dir_.Write("bin/" + name, bytes); }
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        return dir_.Write("bin/" + name, bytes);
+    }
     std::string Read(const std::string& name) const { return dir_.Read("bin/" + name); }
     bool Exists(const std::string& name) const { return dir_.Exists("bin/" + name); }
 
