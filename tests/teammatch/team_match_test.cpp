@@ -79,6 +79,25 @@ TEST_F(TeamMatchTest, StartWritesTheDealsClearsTheOldFilesAndStartsTwauto) {
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
+TEST_F(TeamMatchTest, RestrictedDealStartsTheClosedRoomOnlyAfterOk) {
+    TeamMatchRestrictedDeal();
+    EXPECT_EQ(ui.RestrictAsked, std::vector<bool>{true});
+    EXPECT_FALSE(Flow.TeamMatch);
+    EXPECT_TRUE(FakeProcesses::List.empty());
+
+    CurrentRestrictions = DefaultRestrictions();
+    ui.RestrictOk = true;
+    ui.Request.NumberOfDeals = 5;
+    ui.Request.Seed = SeedFromNumber(77);
+    TeamMatchRestrictedDeal();
+    EXPECT_TRUE(Flow.TeamMatch);
+    EXPECT_EQ(Game.NumberOfDeals, 5);
+    EXPECT_EQ(FakeProcesses::List.size(), 1u);
+    ClosedDeals written;
+    ASSERT_EQ(ParseClosedDealsFile(folder.bin() + "CLOSED.HND", written), ClosedDealsStatus::Ok);
+    EXPECT_EQ(written.Count, 5);
+}
+
 TEST_F(TeamMatchTest, TwautoThatCannotStartLeavesEveryDealWithoutAResult) {
     FakeProcesses::FailStart = true;
     ASSERT_TRUE(folder.StartMatch(twtest::PassedOutDeals(4)));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autoplayer/closed_room_fixture.h"
+#include "deal/dealer.h"
 #include "deal/hand_file.h"
 #include "flow/flow_support.h"
 #include "platform/platform.h"
@@ -34,6 +35,15 @@ struct TeamUi : ScriptedUi {
     int ConfirmsAsked = 0;
     std::vector<int> Viewed;      // deals shown in the viewer
     std::vector<bool> WaitShown;  // the wait dialog shown (true) and closed (false)
+    bool RestrictOk = false;      // the restriction dialogs: OK with Request, else Cancel
+    tw::RestrictedDealRequest Request;
+    std::vector<bool> RestrictAsked;  // their team-match argument, each time
+
+    bool RestrictDeals(bool teamMatch) override {
+        RestrictAsked.push_back(teamMatch);
+        if (RestrictOk) tw::DealRequest = Request;
+        return RestrictOk;
+    }
 
     int ChooseClosedRoomDeal(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled,
                              int checked) override {
