@@ -267,8 +267,9 @@ void ViewClosedRoomPlay() {
 }
 
 void ShowClosedRoomOfDeal(int position) {
-    if (Game.BusyFlag || !Flow.TeamMatch || position < 1 || position > std::min(Game.NumberOfDeals, MaxDeals) ||
-        !ClosedRoomPlayed(Game.Records, position - 1))
+    // A score box left open from an earlier session does not speak for this one.
+    if (Game.BusyFlag || !Flow.TeamMatch || !Flow.LastDealAvailable || position < 1 ||
+        position > std::min(Game.NumberOfDeals, MaxDeals) || !ClosedRoomPlayed(Game.Records, position - 1))
         return;
     Team.ViewerDeal = position;
     CurrentUi().ShowClosedRoomPlay(position);

@@ -146,6 +146,13 @@ TEST_F(TeamMatchTest, ScoreBoxComparesWithTheClosedRoomOnceItHasPlayed) {
     ShowClosedRoomOfDeal(b.Position);
     EXPECT_EQ(ui.Viewed, std::vector<int>{3});
     EXPECT_EQ(ui.ConfirmsAsked, 0);
+
+    // Not once a new match is on the table, until one of its deals is finished.
+    FakeProcesses::List[0].Running = false;
+    ASSERT_TRUE(folder.StartMatch(twtest::PassedOutDeals(3), "second.hnd"));
+    ClosedRoomFinishes(3, Made4S);
+    ShowClosedRoomOfDeal(b.Position);
+    EXPECT_EQ(ui.Viewed.size(), 1u);
 }
 
 TEST_F(TeamMatchTest, ChooserOffersThePlayedDealsAndConfirmsAnUnplayedOne) {
