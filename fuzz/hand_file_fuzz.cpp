@@ -1,36 +1,21 @@
 // Hand files come from outside: any bytes must read or fail cleanly, and whatever reads must
 // write back to text that reads to the same deals.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "deal/hand_file.h"
-#include "platform/ui.h"
-
-namespace {
-struct SilentUi : tw::Ui {
-    tw::BoxResult MessageBox(const std::string&, const std::string&, tw::BoxKind, tw::BoxButtons) override {
-        return tw::BoxResult::Ok;
-    }
-};
-}  // namespace
+#include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static SilentUi ui;
-    tw::SetUi(&ui);
-    static const std::string path = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
-                                    "/tw-fuzz-hand-" + std::to_string(getpid()) + ".hnd";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    SilenceBoxes();
+    static const FuzzInputFile file("hand.hnd");
+    file.Write(data, size);
     int numbers[tw::MaxDeals];
     const bool toSession = size % 2 == 0;
-    tw::ReadHandFile(path, numbers,
+    tw::ReadHandFile(file.path, numbers,
                      toSession ? tw::HandFileDestination::Session : tw::HandFileDestination::AppendBuffer);
 
     // Round trip of what the parser accepts, in both spellings of the ten.

@@ -10,7 +10,7 @@ TW_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
   fonts-wqy-microhei fonts-dejavu-core
-  poppler-utils xvfb xauth
+  poppler-utils xvfb xauth xdotool imagemagick desktop-file-utils
 )
 
 tw_install_packages() {

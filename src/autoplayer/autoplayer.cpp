@@ -9,6 +9,7 @@
 #include "model/ini.h"
 #include "model/notation.h"
 #include "model/settings.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "score/score.h"
 #include "teammatch/closed_record.h"
@@ -34,11 +35,11 @@ void ShowError(const std::string& text) {
     ViewChanged();
 }
 
-// Creates (or truncates) a file of the program folder, found whatever the case of its name.
+// Creates (or truncates) a file of the user folder, found whatever the case of its name.
 // Files are only created after a short pause that lets the window run.
 std::FILE* CreateFile(const std::string& name) {
     PauseWithMessages(50);
-    return std::fopen(FindFileNoCase(ProgramFolder(), name).c_str(), "wb");
+    return std::fopen(FindFileNoCase(UserFolder(), name).c_str(), "wb");
 }
 
 void CloseFile(std::FILE*& f) {
@@ -129,10 +130,10 @@ DealEnd PlayDeal() {
 }  // namespace
 
 std::string CannotOpenText(const std::string& fileName) {
-    return "Error: " + ProgramFolder() + fileName + " file could not be opened.";
+    return "Error: " + UserFolder() + fileName + " file could not be opened.";
 }
 std::string CannotWriteText(const std::string& fileName) {
-    return "Error: " + ProgramFolder() + fileName + " file could not be written.";
+    return "Error: " + UserFolder() + fileName + " file could not be written.";
 }
 std::string DealsNotFoundText(const std::string& path) { return "Error: " + path + " file not found."; }
 std::string DealsFormatErrorText(const std::string& path) { return "Error: " + path + " file format error."; }
@@ -148,7 +149,7 @@ AutoParameters ParseAutoParameters(const std::vector<std::string>& args, AutoSta
     int values[3];
     for (int i = 0; i < 3; ++i)
         if (!ParseSmallInt(args[i], values[i])) return AutoParameters::Invalid;
-    v.Level = std::clamp(values[0], 1, 3);
+    v.Level = std::clamp(values[0], 1, 4);
     v.TenSpelling = values[1];
     v.LeadFromAK = values[2];
     return AutoParameters::Ok;
@@ -175,7 +176,7 @@ ClosedDealsStatus ReadClosedDeals(const std::string& path) {
 }
 
 bool StopRequested() {
-    std::FILE* f = std::fopen(FindFileNoCase(ProgramFolder(), AutoStopFileName).c_str(), "rb");
+    std::FILE* f = std::fopen(FindFileNoCase(UserFolder(), AutoStopFileName).c_str(), "rb");
     if (!f) return false;
     std::fclose(f);
     return true;
@@ -193,7 +194,7 @@ void AutoStartUp(const std::vector<std::string>& args) {
     // back to anyway, and says so in the records.
     a.Start.SymbolNo = ini.ReadInteger(SettingsSection, "SymbolNo", 0);
     if (a.Start.SymbolNo < 0 || a.Start.SymbolNo >= NotationOffered) a.Start.SymbolNo = 0;
-    a.Start.Language = ini.ReadInteger(SettingsSection, "Language", 1);
+    a.Start.Language = LanguageFromSetting(ini.ReadInteger(SettingsSection, "Language", 1));
     a.Start.DebugMode = ini.ReadInteger(DevelopmentSection, "AutoplayDebugMode", 0);
     v.PlayVisible = a.Start.DebugMode == 1;
 
@@ -205,7 +206,7 @@ void AutoStartUp(const std::vector<std::string>& args) {
         a.Status = AutoFileFailed;
     } else {
         if (parameters == AutoParameters::None) {
-            a.Start.Level = std::clamp(ini.ReadInteger(SettingsSection, "PlayLevel", 2), 1, 3);
+            a.Start.Level = std::clamp(ini.ReadInteger(SettingsSection, "PlayLevel", 2), 1, 4);
             a.Start.TenSpelling = ini.ReadInteger(SettingsSection, "T-10", 1);
             a.Start.LeadFromAK = ini.ReadInteger(SettingsSection, "LeadFromAK", 0);
         }
@@ -235,7 +236,7 @@ void AutoStartUp(const std::vector<std::string>& args) {
             for (ClosedResult& r : a.Results) r = ClosedResult{};
 
             // Step 8. The deals.
-            const std::string path = FindFileNoCase(ProgramFolder(), ClosedHandFileName);
+            const std::string path = FindFileNoCase(UserFolder(), ClosedHandFileName);
             const ClosedDealsStatus status = ReadClosedDeals(path);
             if (status == ClosedDealsStatus::Ok) {
                 v.TotalBoardText = std::to_string(a.NumberOfDeals);

@@ -20,7 +20,7 @@ enum AutoStartStatus : int { AutoReady = 0, AutoFileFailed = 1, AutoFirstResultF
 
 // The values the run starts with (command line, else TW.INI, else these defaults).
 struct AutoStartValues {
-    int Level = 2;        // 1..3
+    int Level = 2;        // 1..4
     int TenSpelling = 1;  // 1 writes the ten "T", anything else "10"
     int LeadFromAK = 0;
     int SymbolNo = 0;   // the notation of the hand records
@@ -93,7 +93,7 @@ enum class AutoParameters { None, Ok, Invalid };
 // integers. The level is kept within 1..3.
 AutoParameters ParseAutoParameters(const std::vector<std::string>& args, AutoStartValues& values);
 
-// Start-up: everything up to the arrangement of the window. Uses ProgramFolder().
+// Start-up: everything up to the arrangement of the window. Uses UserFolder() and SettingsFolder().
 void AutoStartUp(const std::vector<std::string>& args);
 
 // Reads CLOSED.HND at path into the engine's SessionDeals and the board numbers. Returns its

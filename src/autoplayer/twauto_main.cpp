@@ -1,9 +1,11 @@
 // twauto: the auto player, which tarnwick starts to play the closed room of a team match.
 #include <QApplication>
+#include <QIcon>
 #include <string>
 #include <vector>
 
 #include "autoplayer/UnitAuto.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/platform_qt.h"
 
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("Closed Room");
     tw::InstallQtPlatform();
     tw::SetProgramFolder(tw::ExecutableFolder());
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(tw::DataFolder() + "tarnwick.png")));
     // QApplication has taken its own options out of argv.
     const std::vector<std::string> args(argv + 1, argv + argc);
     TForm1 form(args);

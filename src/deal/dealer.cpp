@@ -179,28 +179,16 @@ void MoveCard(DealerState& d, int t, int i, int s) {
         }
 }
 
-// Shell sort of the packed entries by their keys (the high 16 bits, signed), gaps 13, 4, 1.
-void ShellSort(std::uint32_t (&entry)[52]) {
-    for (int g : {13, 4, 1}) {
-        for (int i = g; i < 52; ++i) {
-            const std::uint32_t e = entry[i];
-            const std::int16_t k = static_cast<std::int16_t>(e >> 16);
-            int j = i;
-            while (j >= g && static_cast<std::int16_t>(entry[j - g] >> 16) > k) {
-                entry[j] = entry[j - g];
-                j -= g;
-            }
-            entry[j] = e;
-        }
-    }
-}
+}  // namespace
 
-// When the 52 keys are all different every sort leaves the same order: each entry goes to
-// the place given by the number of smaller keys. Returns false (entries untouched) when two
-// keys are equal, as the Shell sort's order of equal keys is its own. key[52..55] hold
-// INT16_MAX as padding.
-bool SortByDistinctKeys(const std::int16_t (&key)[56], std::uint32_t (&entry)[52]) {
-    alignas(16) std::int16_t rank[56];
+// The places in which a Shell sort with the gaps 13, 4 and 1 leaves the entries. Each pass of
+// a gap g is a stable insertion sort of every chain of places g apart, and the last pass sorts
+// the whole list; so an entry's final place is the number of smaller keys plus, among equal
+// keys, the number of those that stood before it after the pass of gap 4. After a pass of gap
+// g an entry stands at its chain plus g times the number of its chain's entries that come
+// before it (a smaller key, or an equal one standing earlier).
+void detail::SortPlaces(const std::int16_t (&key)[56], std::uint8_t (&place)[52]) {
+    alignas(16) std::int16_t rank[56];  // the number of smaller keys
 #if defined(__SSE2__)
     // Lane i of acc[v] counts the keys below key[8v + i], one broadcast key at a time.
     // (Unrolled, so that keys and counts stay in registers.)
@@ -224,13 +212,50 @@ bool SortByDistinctKeys(const std::int16_t (&key)[56], std::uint32_t (&entry)[52
         rank[i] = static_cast<std::int16_t>(r);
     }
 #endif
-    std::uint64_t used = 0;
-    for (int i = 0; i < 52; ++i) used |= std::uint64_t{1} << rank[i];
-    if (used != (std::uint64_t{1} << 52) - 1) return false;
-    std::uint32_t sorted[52];
-    for (int i = 0; i < 52; ++i) sorted[rank[i]] = entry[i];
-    std::memcpy(entry, sorted, sizeof sorted);
-    return true;
+    // Equal keys share a rank.
+    std::uint64_t used = 0, shared = 0;
+    for (int i = 0; i < 52; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << rank[i];
+        shared |= used & bit;
+        used |= bit;
+        place[i] = static_cast<std::uint8_t>(rank[i]);
+    }
+    if (!shared) return;
+
+    // (Counted without branches: the keys are random.)
+    auto before = [&](int j, int i, const int* at) {
+        return static_cast<int>(key[j] < key[i]) |
+               (static_cast<int>(key[j] == key[i]) & static_cast<int>(at[j] < at[i]));
+    };
+    int at0[52], at13[52], at4[52];
+    for (int i = 0; i < 52; ++i) at0[i] = i;
+    for (int i = 0; i < 52; ++i) {
+        int n = 0;
+        for (int j = i % 13; j < 52; j += 13) n += before(j, i, at0);
+        at13[i] = i % 13 + 13 * n;
+    }
+    auto tied = [&](int i) { return (shared >> rank[i]) & 1; };
+    for (int i = 0; i < 52; ++i) {
+        if (!tied(i)) continue;
+        int n = 0;
+        for (int j = 0; j < 52; ++j) n += static_cast<int>((at13[j] & 3) == (at13[i] & 3)) & before(j, i, at13);
+        at4[i] = (at13[i] & 3) + 4 * n;
+    }
+    for (int i = 0; i < 52; ++i)
+        if (tied(i))
+            for (int j = 0; j < 52; ++j)
+                if (tied(j) && key[j] == key[i] && at4[j] < at4[i]) ++place[i];
+}
+
+namespace {
+
+// The number of bits set in each 16-bit field of x (without a processor instruction, which the
+// baseline x86-64 lacks).
+constexpr std::uint64_t FieldBitCounts(std::uint64_t x) {
+    x -= x >> 1 & 0x5555555555555555;
+    x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return (x + (x >> 8)) & 0x00FF00FF00FF00FF;
 }
 
 // Whether nothing is needed any more (always so without restrictions): then of the seat
@@ -238,6 +263,8 @@ bool SortByDistinctKeys(const std::int16_t (&key)[56], std::uint32_t (&entry)[52
 inline bool NothingNeeded(const DealerState& d) {
     return d.HcpNeedSum == 0 && (d.LengthNeedSum[0] | d.LengthNeedSum[1] | d.LengthNeedSum[2] | d.LengthNeedSum[3]) == 0;
 }
+
+void PlacementPassUnrestricted(DealerState& d);
 
 #if defined(__SSE2__)
 // The placement passes with the four seats in the lanes of vectors (North, South, East, West):
@@ -429,8 +456,15 @@ void PlacementPassesLanes(DealerState& d, const std::uint8_t (&possible)[52], bo
     // Cards with two possible seats, then three, then all the rest (pass 0).
     for (int pass : {2, 3, 0}) {
         if (pass && !anyLimited) continue;
-        for (int p = 51; p >= 0; --p)
+        for (int p = 51; p >= 0; --p) {
+            if (!needs && !voidsOrExclusions) {
+                // Nothing is needed any more and no card is known: the plain pass takes over.
+                store();
+                PlacementPassUnrestricted(d);
+                return;
+            }
             if (!(d.CardList[p] & CardPlacedBit) && (pass == 0 || possible[p] == pass)) choose(p);
+        }
     }
     store();
 }
@@ -477,11 +511,107 @@ void ChooseSeat(DealerState& d, int p) {
     Place(d, p, ChoiceOrder[best & 3]);
 }
 
+// The seat a card goes to when every seat with room is "wanted" and no score term applies: the
+// largest (w >> s & 15) * 4 + k over the seats with room (bit s of room), k the seat's place in
+// the order West, East, South, North. The scores read only the low seven bits of w.
+struct PlainChoiceTable {
+    std::uint8_t seat[128][16];
+    constexpr PlainChoiceTable() : seat{} {
+        for (int w = 0; w < 128; ++w)
+            for (int room = 1; room < 16; ++room) {
+                int best = -1;
+                for (int k = 0; k < 4; ++k) {
+                    const int s = ChoiceOrder[k];
+                    const int keyed = ((w >> s) & 15) * 4 + k;
+                    if ((room >> s & 1) && keyed > best) best = keyed;
+                }
+                seat[w][room] = static_cast<std::uint8_t>(ChoiceOrder[best & 3]);
+            }
+    }
+};
+constexpr PlainChoiceTable PlainChoice;
+
+// The placement pass when no card is known, no seat is void and nothing is needed (always so
+// without restrictions). A seat that may still take 10 points and 4 cards of the card's suit
+// is then "wanted" and scored by its random bits alone: a card is worth at most 4 points, and
+// the score's terms look at most 10 points (a quarter of the deck's) and 4 cards (a quarter
+// of a suit, plus one) ahead. While every seat with room is so, the table above gives the seat;
+// otherwise the full rules do.
+void PlacementPassUnrestricted(DealerState& d) {
+    constexpr int PointsAhead = 10, CardsAhead = 4;
+    static constexpr std::uint8_t HcpOfRank[16] = {4, 3, 2, 1};  // without a branch on the rank
+    // The counters live in locals for the pass (the byte stores of the placed cards would
+    // otherwise make the compiler reload DealerState's after each card); DealerState gets them
+    // back at the end and around the rare cards for the full rules.
+    const int handSize = d.HandSize;
+    int count[4], pointsAllowed[4], cardsAllowed[4][4], suitLeft[4];
+    int pointsLeft, next;
+    unsigned room, tight;  // bit s: seat s has room; bit 4u + s: seat s may take fewer than 4
+                           // cards of suit u, bit 16 + s: fewer than 10 points
+    auto load = [&]() __attribute__((always_inline)) {
+        room = tight = 0;
+        pointsLeft = d.PointsLeft;
+        next = d.NextWord;
+        for (int s = 0; s < 4; ++s) {
+            count[s] = d.HandCount[s];
+            pointsAllowed[s] = d.HcpAllow[s];
+            suitLeft[s] = d.SuitLeft[s];
+            if (count[s] < handSize) room |= 1u << s;
+            if (pointsAllowed[s] < PointsAhead) tight |= 1u << (16 + s);
+            for (int u = 0; u < 4; ++u) {
+                cardsAllowed[u][s] = d.LengthAllow[u][s];
+                if (cardsAllowed[u][s] < CardsAhead) tight |= 1u << (4 * u + s);
+            }
+        }
+    };
+    // Back to DealerState, with the sums the full rules keep (the needs stay 0 here).
+    auto store = [&]() __attribute__((always_inline)) {
+        d.PointsLeft = pointsLeft;
+        d.NextWord = next;
+        d.HcpAllowSum = 0;
+        for (int s = 0; s < 4; ++s) {
+            d.HandCount[s] = count[s];
+            d.HcpAllow[s] = pointsAllowed[s];
+            d.SuitLeft[s] = suitLeft[s];
+            d.HcpAllowSum += pointsAllowed[s];
+        }
+        for (int u = 0; u < 4; ++u) {
+            d.LengthAllowSum[u] = 0;
+            for (int s = 0; s < 4; ++s) d.LengthAllowSum[u] += d.LengthAllow[u][s] = cardsAllowed[u][s];
+        }
+    };
+    load();
+    for (int p = 51; p >= 0; --p) {
+        const CardCode c = d.CardList[p];
+        if (c & CardPlacedBit) continue;
+        const int u = CodeSuit(c), v = HcpOfRank[CodeRank(c)];
+        if (!room || ((tight >> 4 * u | tight >> 16) & room & 15)) {
+            store();
+            ChooseSeat(d, p);
+            load();
+            continue;
+        }
+        const unsigned w = d.R[next];
+        if (next < 103) ++next;
+        const int s = PlainChoice.seat[w & 127][room];
+        // The seat has room and at least 10 points and 4 cards of the suit to go: nothing floors.
+        d.Hand[s][count[s]] = c;
+        d.CardList[p] = c | CardPlacedBit;
+        pointsLeft -= v;
+        --suitLeft[u];
+        pointsAllowed[s] -= v;
+        --cardsAllowed[u][s];
+        if (++count[s] >= handSize) room &= ~(1u << s);
+        if (cardsAllowed[u][s] < CardsAhead) tight |= 1u << (4 * u + s);
+        if (pointsAllowed[s] < PointsAhead) tight |= 1u << (16 + s);
+    }
+    store();
+}
+
 }  // namespace
 
 DealRandomState DealRandom;
 DealRestrictions CurrentRestrictions = MakeDefaultRestrictions();
-RestrictedDealRequest DealRequest;
 DealerState DealState{};
 std::uint8_t DealStatus[MaxDeals] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
                                      2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
@@ -586,9 +716,21 @@ void DealOneAttempt() {
     // threshold get bit 15 cleared and so sort last, to be placed first.
     const int need4 = 4 * d.HcpNeedSum, left = d.PointsLeft;
     const int threshold = need4 < left ? 0 : need4 < 2 * left ? 85 : need4 < 3 * left ? 170 : 255;
-    // Each list entry is packed as key << 16 | possible seats << 8 | card code.
     alignas(16) std::int16_t key[56];
-    std::uint32_t entry[52];
+#if defined(__SSE2__)
+    {
+        const __m128i high = _mm_set1_epi16(static_cast<short>(0x8000)), low15 = _mm_set1_epi16(0x7FFF);
+        const __m128i lowByte = _mm_set1_epi16(0xFF), limit = _mm_set1_epi16(static_cast<short>(threshold));
+        for (int v = 0; v < 7; ++v) {
+            const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.R + 8 * v));
+            __m128i set = _mm_cmpgt_epi16(_mm_and_si128(k, lowByte), limit);
+            if (v < 4) set = _mm_set1_epi16(-1);                                  // positions 0..31
+            if (v == 4) set = _mm_or_si128(set, _mm_setr_epi16(-1, -1, -1, -1, 0, 0, 0, 0));  // 32..35
+            _mm_store_si128(reinterpret_cast<__m128i*>(key + 8 * v),
+                            _mm_or_si128(_mm_and_si128(k, low15), _mm_and_si128(set, high)));
+        }
+    }
+#else
     for (int p = 0; p < 52; ++p) {
         unsigned k = d.R[p];
         if (p < 36 || (k & 0xFF) > static_cast<unsigned>(threshold))
@@ -596,20 +738,31 @@ void DealOneAttempt() {
         else
             k &= 0x7FFF;
         key[p] = static_cast<std::int16_t>(k);
-        entry[p] = k << 16 | static_cast<unsigned>(possible[p]) << 8 | d.CardList[p];
     }
+#endif
     for (int p = 52; p < 56; ++p) key[p] = INT16_MAX;
 
     // Step 5. The card list in ascending order of its keys (as signed numbers), as a Shell sort
     // with the gaps 13, 4 and 1 leaves it.
-    if (!SortByDistinctKeys(key, entry)) ShellSort(entry);
-    for (int p = 0; p < 52; ++p) {
-        d.CardList[p] = static_cast<CardCode>(entry[p]);
-        possible[p] = static_cast<std::uint8_t>(entry[p] >> 8);
+    std::uint8_t place[52];
+    detail::SortPlaces(key, place);
+    {
+        CardCode list[52];
+        std::uint8_t seats[52];
+        for (int p = 0; p < 52; ++p) {
+            list[place[p]] = d.CardList[p];
+            seats[place[p]] = possible[p];
+        }
+        std::memcpy(d.CardList, list, sizeof list);
+        std::memcpy(possible, seats, sizeof seats);
     }
 
     // Step 6. Placement passes from the top of the list: cards with two possible seats, then
     // three, then all the rest.
+    if (!anyKnown && NothingNeeded(d) && !detail::ScalarSeatChoice) {
+        PlacementPassUnrestricted(d);
+        return;
+    }
 #if defined(__SSE2__)
     if (!detail::ScalarSeatChoice) {
         PlacementPassesLanes(d, possible, anyLimited, anyKnown != 0);
@@ -631,25 +784,28 @@ void EvaluateHands() {
     std::memset(&st, 0, sizeof st);
     const int kqSuit = d.KingQueenSuit;
 
-    // Lengths, honours, points, aces and kings of the cards held, from each holding's mask.
-    unsigned held[4][4] = {};  // [suit][seat], absolute
-    for (int s = 0; s < 4; ++s)
-        for (int i = 0; i < d.HandCount[s]; ++i) held[CodeSuit(d.Hand[s][i])][s] |= 1u << CodeRank(d.Hand[s][i]);
+    // Lengths, honours, points, aces and kings of the cards held, from each seat's cards as one
+    // word: suit u in bits 16u.., rank r at bit 16u + r.
+    unsigned held[4][4];  // [suit][seat], absolute
     // Points of the ace, king, queen and jack bits of a holding.
     static constexpr std::uint8_t TopPoints[16] = {0, 4, 3, 7, 2, 6, 5, 9, 1, 5, 4, 8, 3, 7, 6, 10};
+    constexpr std::uint64_t Ones = 0x0001000100010001;
     for (int s = 0; s < 4; ++s) {
-        int hcp = 0, aces = 0, kings = 0;
+        std::uint64_t cards = 0;
+        for (int i = 0; i < d.HandCount[s]; ++i)
+            cards |= std::uint64_t{1} << (CodeSuit(d.Hand[s][i]) * 16 + CodeRank(d.Hand[s][i]));
+        const std::uint64_t lengths = FieldBitCounts(cards), honours = FieldBitCounts(cards & Ones * 0x1F);
+        int hcp = 0;
         for (int u = 0; u < 4; ++u) {
-            const unsigned m = held[u][s];
-            st.Length[u][s] = static_cast<std::uint8_t>(__builtin_popcount(m));
-            st.Honours[u][s] = static_cast<std::uint8_t>(__builtin_popcount(m & 0x1F));
+            const unsigned m = static_cast<unsigned>(cards >> 16 * u) & 0x1FFF;
+            held[u][s] = m;
+            st.Length[u][s] = static_cast<std::uint8_t>(lengths >> 16 * u);
+            st.Honours[u][s] = static_cast<std::uint8_t>(honours >> 16 * u);
             hcp += TopPoints[m & 0xF];
-            aces += m & 1;
-            kings += (m >> 1) & 1;
         }
         st.Hcp[s] = static_cast<std::uint8_t>(hcp);
-        st.Aces[s] = static_cast<std::uint8_t>(aces);
-        st.Kings[s] = static_cast<std::uint8_t>(kings);
+        st.Aces[s] = static_cast<std::uint8_t>((cards & Ones) * Ones >> 48);
+        st.Kings[s] = static_cast<std::uint8_t>((cards >> 1 & Ones) * Ones >> 48);
         if (kqSuit >= 0 && kqSuit < 4) {
             st.HasKing[s] = static_cast<std::uint8_t>((held[kqSuit][s] >> RankKing) & 1);
             st.HasQueen[s] = static_cast<std::uint8_t>((held[kqSuit][s] >> RankQueen) & 1);
@@ -668,19 +824,17 @@ void EvaluateHands() {
 
     for (int s = 0; s < 4; ++s) {
         // A singleton king, queen or jack (as dealt) counts one point less.
-        int voids = 0, singles = 0, doubles = 0;
+        // (Counted without branches: the shapes are random.)
+        int voids = 0, singles = 0, doubles = 0, deductions = 0;
         for (int u = 0; u < 4; ++u) {
-            int len = st.DealtLength[u][s];
-            if (len == 0) ++voids;
-            if (len == 1) {
-                ++singles;
-                if (st.Length[u][s] == 1 && (held[u][s] & 0x000E)) {
-                    --st.Hcp[s];
-                    ++st.SingletonDeductions[s];
-                }
-            }
-            if (len == 2) ++doubles;
+            const int len = st.DealtLength[u][s];
+            voids += len == 0;
+            singles += len == 1;
+            doubles += len == 2;
+            deductions += len == 1 && st.Length[u][s] == 1 && (held[u][s] & 0x000E) != 0;
         }
+        st.Hcp[s] = static_cast<std::uint8_t>(st.Hcp[s] - deductions);
+        st.SingletonDeductions[s] = static_cast<std::uint8_t>(deductions);
         int raw = 5 * voids + 3 * singles;
         if (voids || singles || doubles >= 2) raw += doubles;
         st.RawDistribution[s] = static_cast<std::uint8_t>(raw);
@@ -722,16 +876,52 @@ void BuildSuitMasks() {
     for (int s = 0; s < 4; ++s)
         for (int i = 0; i < d.HandCount[s]; ++i) {
             int u = CodeSuit(d.Hand[s][i]), r = CodeRank(d.Hand[s][i]);
-            int rel = __builtin_popcount(unplayed[u] & ((1u << r) - 1));
+            int rel = static_cast<int>(FieldBitCounts(unplayed[u] & ((1u << r) - 1)));
             d.SuitMasks[u][s] |= static_cast<RankMask>(1u << rel);
         }
 }
+
+#if defined(__SSE2__)
+namespace {
+// The distance of each unsigned byte of x from the interval of lo and hi (below it counts
+// first, as in Distance).
+inline __m128i DistanceBytes(__m128i x, __m128i lo, __m128i hi) {
+    const __m128i below = _mm_subs_epu8(lo, x);
+    const __m128i above = _mm_subs_epu8(x, hi);
+    return _mm_or_si128(below, _mm_and_si128(above, _mm_cmpeq_epi8(below, _mm_setzero_si128())));
+}
+inline __m128i Load16(const std::uint8_t (&a)[4][4]) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(a)); }
+inline __m128i Load4(const std::uint8_t (&a)[4]) {
+    std::uint32_t w;
+    std::memcpy(&w, a, sizeof w);
+    return _mm_cvtsi32_si128(static_cast<int>(w));
+}
+// The sum of the unsigned bytes of x.
+inline int ByteSum(__m128i x) {
+    const __m128i s = _mm_sad_epu8(x, _mm_setzero_si128());
+    return _mm_cvtsi128_si32(s) + _mm_extract_epi16(s, 4);
+}
+}  // namespace
+#endif
 
 int RestrictionPenalty() {
     const DealerState& d = DealState;
     const HandStats& st = d.Stats;
     const DealRestrictions& lim = d.Limits;
     int penalty = 0;
+#if defined(__SSE2__)
+    // The sixteen lengths and honours per suit and seat at once; the seats' points,
+    // distribution and total too (each below 128, so their sums fit a byte).
+    penalty += 2 * ByteSum(DistanceBytes(Load16(st.Length), Load16(lim.LengthMin), Load16(lim.LengthMax)));
+    penalty += ByteSum(DistanceBytes(Load16(st.Honours), Load16(lim.HonourMin), Load16(lim.HonourMax)));
+    const __m128i seatHcp = Load4(st.Hcp), seatDist = Load4(st.DistPoints);
+    penalty += ByteSum(DistanceBytes(_mm_unpacklo_epi64(_mm_unpacklo_epi32(seatHcp, seatDist),
+                                                        _mm_add_epi8(seatHcp, seatDist)),
+                                     _mm_unpacklo_epi64(_mm_unpacklo_epi32(Load4(lim.HcpMin), Load4(lim.DistMin)),
+                                                        Load4(lim.TotalMin)),
+                                     _mm_unpacklo_epi64(_mm_unpacklo_epi32(Load4(lim.HcpMax), Load4(lim.DistMax)),
+                                                        Load4(lim.TotalMax))));
+#else
     for (int s = 0; s < 4; ++s) {
         for (int u = 0; u < 4; ++u) {
             penalty += 2 * Distance(st.Length[u][s], lim.LengthMin[u][s], lim.LengthMax[u][s]);
@@ -741,6 +931,7 @@ int RestrictionPenalty() {
         penalty += Distance(st.DistPoints[s], lim.DistMin[s], lim.DistMax[s]);
         penalty += Distance(st.Hcp[s] + st.DistPoints[s], lim.TotalMin[s], lim.TotalMax[s]);
     }
+#endif
     for (int u = 0; u < 4; ++u) {
         penalty += 2 * Distance(st.Length[u][North] + st.Length[u][South], lim.NSLengthMin[u], lim.NSLengthMax[u]);
         penalty += Distance(st.Honours[u][North] + st.Honours[u][South], lim.NSHonourMin[u], lim.NSHonourMax[u]);

@@ -228,12 +228,4 @@ void AutomaticDeal();
 DealStatusLines RestrictedDeal(int numberOfDeals, const DealRestrictions& restrictions, SeedParts seed,
                                std::int32_t attemptLimit, DealProgressHook afterDeal = nullptr);
 
-// What the restricted-deal dialogs set on OK besides CurrentRestrictions, for RestrictedDeal.
-struct RestrictedDealRequest {
-    int NumberOfDeals = 8;
-    std::int32_t AttemptLimit = AttemptLimitRough;
-    SeedParts Seed{};
-};
-extern RestrictedDealRequest DealRequest;
-
 }  // namespace tw

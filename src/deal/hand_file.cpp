@@ -1,15 +1,12 @@
 #include "deal/hand_file.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
+#include "deal/deal_file.h"
 #include "deal/dealer.h"
 #include "model/cards.h"
 #include "model/terms.h"
 #include "model/text_lines.h"
-#include "platform/platform.h"
-#include "platform/ui.h"
 
 namespace tw {
 
@@ -73,8 +70,6 @@ void Fail(HandFileParse& r, HandFileStatus status, const Text* line) {
     r.Status = status;
     r.Line = line ? EncodeColumns(*line) : std::string();
 }
-
-void ShowError(const std::string& text) { ShowBox(BoxKind::Error, text); }
 
 }  // namespace
 
@@ -173,47 +168,30 @@ std::string HandFileErrorText(const HandFileParse& r) {
 }
 
 HandFileStatus ReadHandFile(const std::string& fileName, int* dealNumbers, HandFileDestination destination) {
-    static HandFileParse parsed;  // 32 deals: kept off the stack
-    {
-        std::error_code ec;
-        std::ifstream in;
-        if (!std::filesystem::is_directory(fileName, ec)) in.open(fileName, std::ios::binary);
-        if (!in.is_open()) {
-            ShowError(Term(HandFileCannotOpen));
-            return HandFileCannotOpen;
-        }
-        ParseHandFile(in, parsed);
-        if (in.bad()) {
-            ShowError(Term(HandFileCannotOpen));
-            return HandFileCannotOpen;
-        }
-    }
-    if (parsed.Status != HandFileOk) {
-        ShowError(HandFileErrorText(parsed));
-        return parsed.Status;
-    }
+    return static_cast<HandFileStatus>(ReadDealFileAs(fileName, DealFileFormat::Hand, dealNumbers, destination));
+}
 
-    const int count = parsed.Count;
+void StoreReadDeals(HandFileDeal* deals, int count, int* dealNumbers, HandFileDestination destination) {
+    count = std::clamp(count, 0, MaxDeals);
     for (int i = 0; i < count; ++i) {
-        HandFileDeal& d = parsed.Deals[i];
+        HandFileDeal& d = deals[i];
         d.Dealer = static_cast<std::uint8_t>(StoredDealer(d.Dealer, d.Number));
     }
     if (destination == HandFileDestination::Session) {
         for (int i = 0; i < MaxDeals; ++i) {
             for (int s = 0; s < 4; ++s)
-                for (int u = 0; u < 4; ++u) SessionDeals.Hands[i][s][u] = i < count ? parsed.Deals[i].Masks[s][u] : 0;
-            SessionDeals.Dealer[i] = i < count ? parsed.Deals[i].Dealer : std::uint8_t{North};
-            SessionDeals.Vulnerability[i] = VulNone;
+                for (int u = 0; u < 4; ++u) SessionDeals.Hands[i][s][u] = i < count ? deals[i].Masks[s][u] : 0;
+            SessionDeals.Dealer[i] = i < count ? deals[i].Dealer : std::uint8_t{North};
+            SessionDeals.Vulnerability[i] = static_cast<std::uint8_t>(i < count ? deals[i].Vulnerability & 3 : VulNone);
         }
         SessionDeals.NumberOfDeals = static_cast<std::uint8_t>(count);
         Game.NumberOfDeals = count;
     } else {
-        for (int i = 0; i < count; ++i) AppendBuffer.Deals[i] = parsed.Deals[i];
+        for (int i = 0; i < count; ++i) AppendBuffer.Deals[i] = deals[i];
         AppendBuffer.Count = count;
     }
     if (dealNumbers)
-        for (int i = 0; i < MaxDeals; ++i) dealNumbers[i] = i < count ? parsed.Deals[i].Number : 0;
-    return HandFileOk;
+        for (int i = 0; i < MaxDeals; ++i) dealNumbers[i] = i < count ? deals[i].Number : 0;
 }
 
 std::string HandFileText(const HandFileDeal* deals, int count, bool renumber, bool tenAsT) {
@@ -244,34 +222,7 @@ std::string HandFileText(const HandFileDeal* deals, int count, bool renumber, bo
 
 HandFileStatus WriteHandFile(const std::string& fileName, const int* selected, const int* sessionNumbers,
                              bool renumber, int startPosition) {
-    // Step 1. The buffered deals, then the selected session deals.
-    AppendBuffer.Count = std::clamp(startPosition, 0, MaxDeals);
-    const int sessionCount = std::min<int>(SessionDeals.NumberOfDeals, MaxDeals);
-    for (int i = 0; i < sessionCount; ++i) {
-        if (!selected || !selected[i]) continue;
-        if (AppendBuffer.Count == MaxDeals) {
-            ShowError(Term(HandFileTooManyDeals));
-            return HandFileTooManyDeals;
-        }
-        HandFileDeal& d = AppendBuffer.Deals[AppendBuffer.Count++];
-        d.Number = sessionNumbers ? sessionNumbers[i] : i + 1;
-        d.Dealer = SessionDeals.Dealer[i];
-        for (int s = 0; s < 4; ++s)
-            for (int u = 0; u < 4; ++u) d.Masks[s][u] = SessionDeals.Hands[i][s][u];
-    }
-    if (AppendBuffer.Count == 0) return HandFileOk;
-
-    // Step 2. Rewrite the file with every buffered deal.
-    const std::string text = HandFileText(AppendBuffer.Deals, AppendBuffer.Count, renumber, Opt.T10 != 2);
-    const bool wasBusy = Game.BusyFlag;
-    Game.BusyFlag = true;
-    PauseWithMessages(50);
-    Game.BusyFlag = wasBusy;
-    if (!WriteFileReplacing(fileName, text)) {
-        ShowError(Term(HandFileCannotOpen) + "\n" + fileName);
-        return HandFileCannotOpen;
-    }
-    return HandFileOk;
+    return WriteDealFile(fileName, DealFileFormat::Hand, selected, sessionNumbers, renumber, startPosition);
 }
 
 }  // namespace tw

@@ -60,11 +60,13 @@ enum HandFileStatus : int {
 };
 
 // One deal of a hand file: number, dealer (0..3 a seat, 4 a blank dealer field) and the
-// hands as sixteen absolute RankMasks [seat][suit].
+// hands as sixteen absolute RankMasks [seat][suit]. The vulnerability is kept for PBN files,
+// which carry it; hand files neither read nor write it.
 struct HandFileDeal {
     std::int32_t Number = 0;
     std::uint8_t Dealer = North;
     RankMask Masks[4][4] = {};
+    std::uint8_t Vulnerability = VulNone;
 };
 
 // The deals kept while hands are saved into an existing file.
@@ -90,6 +92,11 @@ struct HandFileParse {
     HandFileStatus Status = HandFileOk;
     std::string Line;  // the offending line as the error box shows it (none for 40 and 47)
 };
+
+// Stores deals read from a file into the session (hands, dealers with StoredDealer, the deals'
+// vulnerabilities, NumberOfDeals; Game.NumberOfDeals) or into AppendBuffer, and their numbers
+// into dealNumbers (32 entries, 0 beyond count; may be null).
+void StoreReadDeals(HandFileDeal* deals, int count, int* dealNumbers, HandFileDestination destination);
 
 // Reads hand-file text from a stream. Returns the deals (dealer 4 for a blank dealer field)
 // or the first error.

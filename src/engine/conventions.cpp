@@ -27,7 +27,6 @@ struct View {
     unsigned Held;  // the player's holding in the suit
     int Length;
     int Out;           // cards of the suit still out
-    unsigned InTrick;  // cards of the suit other seats have played to this trick
     bool Defender, IsDeclarer, IsDummy;
     bool OpeningLead;  // trick 1, first card
     bool Trick1;
@@ -55,18 +54,16 @@ struct View {
     bool HonourHeld() const { return (Held & 0x1Fu) != 0; }  // a card among ranks 0..4
 };
 
-// A sequence: touching cards of the player; a card already played to this trick does not
-// break it.
+// A sequence: touching cards of the player. Cards of earlier tricks no longer count in the
+// ranks; a card of this trick between two of the player's breaks the sequence, since the higher
+// one may beat it where the lower one cannot.
 struct Sequence {
     int Top, Bottom, Count;
 };
-bool Touching(const View& v, int r) { return v.Has(r) || ((v.InTrick >> r) & 1u); }
 Sequence SequenceOf(const View& v, int r) {
     Sequence s{r, r, 1};
-    for (int x = r - 1; x >= 0 && Touching(v, x); --x)
-        if (v.Has(x)) s.Top = x, ++s.Count;
-    for (int x = r + 1; x < 13 && Touching(v, x); ++x)
-        if (v.Has(x)) s.Bottom = x, ++s.Count;
+    for (int x = r - 1; x >= 0 && v.Has(x); --x) s.Top = x, ++s.Count;
+    for (int x = r + 1; x < 13 && v.Has(x); ++x) s.Bottom = x, ++s.Count;
     return s;
 }
 // The k-th card (0-based) of the sequence from its top.
@@ -95,8 +92,6 @@ View MakeView(const TrickCard& chosen) {
     v.Held = e.Pos.Mask[v.Suit][v.Seat];
     v.Length = e.Pos.Length[v.Suit][v.Seat];
     v.Out = e.Pos.CardsOut[v.Suit];
-    for (int s = 0; s < 4; ++s)
-        if (s != v.Seat && t.Cards[s].Suit == v.Suit) v.InTrick |= 1u << t.Cards[s].Rank;
     v.Defender = !c.IsDeclaringSide(v.Seat);
     v.IsDeclarer = v.Seat == c.Declarer;
     v.IsDummy = v.Seat == c.Dummy;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "deal/dealer.h"
+#include "engine/dds_solver.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "engine/search.h"
@@ -23,6 +24,17 @@ constexpr TrickCard CardOf(int index) {
     return TrickCard{static_cast<std::uint8_t>(index / 13), static_cast<std::uint8_t>(index % 13)};
 }
 std::int16_t Word(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
+
+// Level 4's sample counts by the stage of the play.
+constexpr int ExactSamplesLead = 20;
+constexpr int ExactSamplesEarly = 40;
+constexpr int ExactSamplesMiddle = 60;
+constexpr int ExactSamplesLate = 80;
+// ... and its budget of solver nodes (about a second of a slow machine), spent once it has at
+// least a few samples: a full deal can cost the solver a thousand times an ending. The solver's
+// node counts depend only on the layouts, so the stop is as deterministic as the samples.
+constexpr std::uint64_t ExactNodeBudget = 3'000'000;
+constexpr int ExactMinSamples = 8;
 
 // The search's scratch records (large enough to keep off the stack).
 SearchInput Input;
@@ -79,12 +91,23 @@ bool BothSidesHoldTrumps(const SearchPosition& p, int trump) {
     return len[North] + len[South] > 0 && len[East] + len[West] > 0;
 }
 
+// Level 4: the samples of a decision, fixed by the position so that the same position always
+// gives the same card. Each is solved to the end of the deal, which costs most early on.
+int ExactSampleCount() {
+    const TrickState& t = Engine.Trick;
+    if (t.TricksLeft == 12 && t.Position == 0) return ExactSamplesLead;
+    if (t.TricksLeft >= 10) return ExactSamplesEarly;
+    if (t.TricksLeft >= 6) return ExactSamplesMiddle;
+    return ExactSamplesLate;
+}
+
 // The number of samples of this decision.
 int SampleCount(int depth) {
     const EngineState& e = Engine;
     const TrickState& t = e.Trick;
     const ContractState& c = e.Contract;
     const int seat = t.SeatToPlay();
+    if (e.Level.Exact) return ExactSampleCount();
     if (t.TricksLeft == 12 && t.Position == 0)
         return c.Trump() == NoTrump ? e.Level.SamplesLeadNotrump : e.Level.SamplesLeadSuit;
     if (seat == c.Dummy && t.Position > 0 && e.Pos.Length[t.LedSuit()][seat] == 1) return 32;
@@ -100,6 +123,48 @@ void Pump() {
     PumpMessages();
     Game.BusyFlag = was;
     ++Engine.Decision.Report.Pumps;
+}
+
+// A sample solved exactly, as a search result: every legal card with its tricks (sure and
+// likely alike), the best card and the cards equal to it. False when the solver refuses.
+bool SolveSample(const SearchPosition& layout, SearchOutput& out) {
+    DdCards cards;
+    if (!SolveCards(DdPositionOfLayout(layout), cards)) return false;
+    SearchStats.SolverNodes += static_cast<std::uint64_t>(cards.Nodes);
+    out = SearchOutput{};
+    const EngineState& e = Engine;
+    const int left = e.Trick.TricksLeft + 1;
+    // Cards the decision has pruned are left out, as the search leaves them out at its root.
+    TrickCard card[13];
+    bool kept[13];
+    int most = -1;
+    for (int k = 0; k < cards.Count; ++k) {
+        const DdCard& c = cards.Card[k];
+        card[k] = TrickCard{static_cast<std::uint8_t>(c.Suit),
+                            static_cast<std::uint8_t>(RelativeRankOf(e.UnplayedMask[c.Suit], c.Rank))};
+        kept[k] = !((e.Decision.Pruned >> Index(card[k])) & 1u);
+        if (kept[k]) most = std::max(most, c.Tricks);
+    }
+    // The solver lists suits from spades down and each suit from its top card: the lowest card
+    // of the best ones is taken, and the others are its equal alternatives.
+    bool haveBest = false;
+    for (int k = cards.Count - 1; k >= 0; --k) {
+        if (!kept[k]) continue;
+        const int tricks = cards.Card[k].Tricks;
+        RootCardResult& r = out.Root[Index(card[k])];
+        r.Searched = true;
+        r.Own.Sure = r.Own.Likely = static_cast<std::uint8_t>(tricks);
+        r.Other.Sure = r.Other.Likely = static_cast<std::uint8_t>(left - tricks);
+        if (tricks != most) continue;
+        if (!haveBest) {
+            haveBest = true;
+            out.Best = card[k];
+            out.BestResult = TrickResult{r.Own, r.Other};
+        } else if (out.AlternativeCount < 9) {
+            out.Alternatives[out.AlternativeCount++] = card[k];
+        }
+    }
+    return haveBest;
 }
 
 // Everything one decision keeps besides CardStats.
@@ -382,7 +447,8 @@ int TieRules(const Sampling& s, int chosen) {
     return chosen;
 }
 
-// A legal card of the seat to play (the last resort, never expected).
+// A legal card of the seat to play (the last resort, never expected): the lowest of the led
+// suit, or of the first suit held.
 TrickCard FirstLegalCard() {
     const EngineState& e = Engine;
     const int seat = e.Trick.SeatToPlay();
@@ -390,7 +456,7 @@ TrickCard FirstLegalCard() {
     for (int u = 0; u < 4; ++u) {
         if (led != NoCardSuit && e.Pos.Length[led][seat] > 0 && u != led) continue;
         const unsigned m = e.Pos.Mask[u][seat];
-        if (m) return TrickCard{static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(__builtin_ctz(m))};
+        if (m) return TrickCard{static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(31 - __builtin_clz(m))};
     }
     return TrickCard{};
 }
@@ -405,6 +471,24 @@ Decision CountsOf(const TrickResult& r, const TrickCard& card) {
 }
 
 }  // namespace
+
+bool IsLegalCard(TrickCard card) {
+    const EngineState& e = Engine;
+    const int seat = e.Trick.SeatToPlay();
+    const int led = e.Trick.LedSuit();
+    if (card.Suit > 3 || card.Rank > 12 || !(e.Pos.Mask[card.Suit][seat] & (1u << card.Rank))) return false;
+    return led == NoCardSuit || card.Suit == led || e.Pos.Length[led][seat] == 0;
+}
+
+TrickCard LegalReplacement() {
+    const CardStats& st = Engine.Decision.Stats;
+    int best = -1;
+    for (int i = 0; i < 52; ++i) {
+        if (st.Present[i] == 0 || !IsLegalCard(CardOf(i))) continue;
+        if (best < 0 || st.Final[i] > st.Final[best]) best = i;
+    }
+    return best >= 0 ? CardOf(best) : FirstLegalCard();
+}
 
 void LastTrickDelay() {
     volatile std::uint32_t x = 1;
@@ -427,7 +511,16 @@ Decision ChooseCard() {
     s.Declaring = c.IsDeclaringSide(s.Seat);
     const int depth = DecisionDepth();
 
-    // Step 2. The last trick: one card each, nothing to sample.
+    // Step 2. The last trick: one card each, nothing to sample. Level 4 does not look at the
+    // other hands for the counts.
+    if (t.TricksLeft == 0 && e.Level.Exact) {
+        LastTrickDelay();
+        report.End = SamplingEnd::LastTrick;
+        report.Picked = report.Card = FirstLegalCard();
+        Decision d;
+        d.Card = report.Card;
+        return d;
+    }
     if (t.TricksLeft == 0) {
         LastTrickDelay();
         dec.Pruned = 0;
@@ -441,7 +534,7 @@ Decision ChooseCard() {
     // Step 3. A defender reports the counts of the true layout (they do not choose the card).
     dec.Pruned = 0;
     Decision result;
-    if (!s.Declaring) {
+    if (!s.Declaring && !e.Level.Exact) {
         FillInput(e.Pos, depth, false);
         SearchBest(Input, Output);
         result = CountsOf(Output.BestResult, Output.Best);
@@ -453,6 +546,8 @@ Decision ChooseCard() {
     dec.WeightFlag = 1;
     ResetFinesseMemory();
     s.Reduction = PartScoreReduction();
+
+    if (e.Level.Exact) SolverFreshStart();  // the node budget counts the same on a replay
 
     // Step 5.
     s.N = std::max(SampleCount(depth), 1);
@@ -471,13 +566,17 @@ Decision ChooseCard() {
         // 6.2 A sample and its two adjustments.
         DealSample();
         SearchPosition& layout = e.Sample.Position;
-        MarkFinessePatterns(layout);
+        if (!e.Level.Exact) MarkFinessePatterns(layout);
         ExchangeTen(layout);
         // 6.3
         if (trump != NoTrump && BothSidesHoldTrumps(layout, trump)) ++s.TrumpSplit;
-        // 6.4
-        FillInput(layout, depth, true);
-        SearchBest(Input, Output);
+        // 6.4 The search, or at level 4 the exact solution.
+        if (e.Level.Exact) {
+            if (!SolveSample(layout, Output)) continue;
+        } else {
+            FillInput(layout, depth, true);
+            SearchBest(Input, Output);
+        }
         ++s.Done;
         // 6.5 and 6.6
         CountSample(s, Output);
@@ -486,6 +585,10 @@ Decision ChooseCard() {
         // and would let one decision run for many seconds. There a sample of a long ending can
         // cost a million nodes, so a quarter over the budget stops the sampling even before the
         // twentieth sample: a card must not keep the table waiting for seconds.
+        if (e.Level.Exact && SearchStats.SolverNodes > ExactNodeBudget && s.Done >= ExactMinSamples) {
+            report.End = SamplingEnd::NodeBudget;
+            break;
+        }
         const std::uint64_t nodes = endgame ? SearchStats.Nodes : SearchStats.MiddleGameNodes;
         const bool overBudget = nodes / 1024 > budget;
         const bool farOverBudget = endgame && nodes / 1024 > budget + budget / 4;
@@ -524,9 +627,9 @@ Decision ChooseCard() {
     const TrickCard card = ApplyConventions(CardOf(pick));
     report.Card = card;
 
-    // Step 9. The declaring side reports the chosen card's average tricks over the samples
-    // that searched it; a defender the true layout's counts of step 3.
-    if (s.Declaring) {
+    // Step 9. The declaring side (and level 4) reports the chosen card's average tricks over the
+    // samples that searched it; a defender the true layout's counts of step 3.
+    if (s.Declaring || e.Level.Exact) {
         const CardStats& st = dec.Stats;
         const int p = std::max<int>(st.Present[pick], 1);
         result.OwnTricks = st.SideTricks[pick] / p;

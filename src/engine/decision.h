@@ -77,6 +77,13 @@ int ClaimCheck(const Decision& d);
 // The lead and signal conventions: may replace the chosen card by another card of its suit.
 TrickCard ApplyConventions(TrickCard chosen);
 
+// Whether the seat to play may play the card: it holds it and follows suit when it can.
+bool IsLegalCard(TrickCard card);
+
+// A legal card of the seat to play in place of an illegal choice: the legal card with the best
+// final score of the last decision, else the lowest card it must or may play.
+TrickCard LegalReplacement();
+
 // The fixed delay of the last trick, so that its cards do not appear at once.
 void LastTrickDelay();
 

@@ -2,6 +2,7 @@
 // playing cards, and the level settings.
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "deal/dealer.h"
@@ -15,26 +16,30 @@ namespace tw {
 namespace {
 
 // Effort of each play level (the same values serve both sides).
-constexpr EngineLevelParams LevelParamsTable[3] = {
+// Level 4 takes its sample counts from the position (ExactSampleCount) and searches nothing of
+// its own; its row gives the attempts and the end-game threshold of the tie rules.
+constexpr EngineLevelParams LevelParamsTable[4] = {
     // threshold, leads NT/suit, end game, middle game by depth 1..3, node budgets NT/suit/end,
-    // attempts, level
-    {5, 480, 320, 160, {0, 160, 0, 0}, 200, 130, 390, 50, 1},
-    {6, 480, 320, 160, {0, 0, 160, 0}, 1000, 650, 2400, 112, 2},
-    {7, 480, 320, 160, {0, 0, 160, 160}, 3000, 1950, 7200, 194, 3},
+    // attempts, level, exact
+    {5, 480, 320, 160, {0, 160, 0, 0}, 200, 130, 390, 50, 1, 0},
+    {6, 480, 320, 160, {0, 0, 160, 0}, 1000, 650, 2400, 112, 2, 0},
+    {7, 480, 320, 160, {0, 0, 160, 160}, 3000, 1950, 7200, 194, 3, 0},
+    {7, 0, 0, 0, {0, 0, 0, 0}, 0, 0, 0, 194, 4, 1},
 };
 
 // Search depth in tricks by TricksLeft (index 0..12) at positions 1..3 of the trick. At and
 // below a level's end-game threshold it is TricksLeft + 1: the rest of the deal.
-constexpr std::uint8_t DepthByTricksLeft[3][13] = {
+constexpr std::uint8_t DepthByTricksLeft[4][13] = {
     {1, 2, 3, 4, 5, 6, 1, 1, 1, 1, 1, 1, 1},
     {1, 2, 3, 4, 5, 6, 7, 2, 2, 2, 2, 2, 2},
     {1, 2, 3, 4, 5, 6, 7, 8, 3, 3, 3, 3, 3},
+    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},  // level 4: the solver sees to the end
 };
 // The opening lead searches one trick less deep at levels 2 and 3.
-constexpr std::uint8_t OpeningLeadDepth[3] = {1, 1, 2};
+constexpr std::uint8_t OpeningLeadDepth[4] = {1, 1, 2, 13};
 
 static_assert([] {
-    for (int l = 0; l < 3; ++l)
+    for (int l = 0; l < 4; ++l)
         for (int t = 0; t <= LevelParamsTable[l].EndgameThreshold; ++t)
             if (DepthByTricksLeft[l][t] != t + 1) return false;
     return true;
@@ -286,8 +291,15 @@ void PlayCard(Hands& tableHands, CardName& card, int mode, int& seatToPlay, int&
         // The decision: a card of the seat to play, the trick counts behind it, and for the
         // declaring side whether it claims or concedes.
         const Decision d = ChooseCard();
-        suit = d.Card.Suit;
-        rel = d.Card.Rank;
+        TrickCard chosen = d.Card;
+        // The engine's own card passes the rules of play like any other: a card the seat does
+        // not hold, or a revoke, is a fault of the decision and never reaches the table.
+        if (!IsLegalCard(chosen)) {
+            ++e.IllegalChoices;
+            chosen = LegalReplacement();
+        }
+        suit = chosen.Suit;
+        rel = chosen.Rank;
         rank = RealRankOf(e.UnplayedMask[suit], rel);
         e.Decision.ClaimCount = d.OwnTricks;
         e.Decision.ConcedeCount = d.OtherTricks;
@@ -334,7 +346,7 @@ void PlayCard(Hands& tableHands, CardName& card, int mode, int& seatToPlay, int&
 
 void SetPlayLevel(int level, int sideFlag) {
     (void)sideFlag;  // both sides use the same values
-    const int l = level < 1 ? 0 : level > 3 ? 2 : level - 1;
+    const int l = std::clamp(level, 1, 4) - 1;
     Engine.Level = LevelParamsTable[l];
     for (auto& kind : Engine.Depth) {
         for (int t = 0; t < 13; ++t)

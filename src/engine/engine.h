@@ -59,7 +59,8 @@ void PlayCard(Hands& tableHands, CardName& card, int mode, int& seatToPlay, int&
               int& concedeCount, int& claimFlag, int& playStatus);
 
 // Copies the level's parameters and depth table (sideFlag 1 = declaring side, 0 = defender).
-// A level outside 1..3 is taken as the nearest of them.
+// Levels 1..3 search their samples to a depth; level 4 ("Expert") solves each sample exactly.
+// A level outside 1..4 is taken as the nearest of them.
 void SetPlayLevel(int level, int sideFlag);
 
 // Seeds the knowledge of the declarer's hand from the point count at the table, right after

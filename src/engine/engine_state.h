@@ -252,6 +252,9 @@ struct EngineState {
 
     DecisionState Decision;
     SampleState Sample;
+    // Mode-1 decisions whose card failed the legality check (a legal card was played instead).
+    // Always 0 unless the decision has a fault; tests and the self-play tool report it.
+    int IllegalChoices = 0;
 };
 extern EngineState Engine;
 

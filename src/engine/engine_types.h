@@ -79,18 +79,21 @@ struct TrickResult {
 };
 static_assert(sizeof(TrickResult) == 8);
 
-// Effort settings of one play level (1..3).
+// Effort settings of one play level (1..4).
 struct EngineLevelParams {
-    int EndgameThreshold;       // at or below this TricksLeft the search goes to the end
-    int SamplesLeadNotrump;     // opening lead in notrump
-    int SamplesLeadSuit;        // opening lead in a suit contract; outer count of the last-trick delay
+    int EndgameThreshold;    // at or below this TricksLeft the search goes to the end
+    int SamplesLeadNotrump;  // opening lead in notrump
+    int SamplesLeadSuit;     // opening lead in a suit contract; outer count of the last-trick delay
     int SamplesEndgame;
-    int SamplesDepth[4];        // middle game, by search depth 1..3 (index 0 unused)
-    int NodeBudgetNotrump;      // middle game, units of 1,024 nodes
-    int NodeBudgetSuit;         // middle game, units of 1,024 nodes
-    int NodeBudgetEndgame;      // end game, both kinds
-    int DealAttempts;           // dealing attempts per sample deal and mode
+    int SamplesDepth[4];    // middle game, by search depth 1..3 (index 0 unused)
+    int NodeBudgetNotrump;  // middle game, units of 1,024 nodes
+    int NodeBudgetSuit;     // middle game, units of 1,024 nodes
+    int NodeBudgetEndgame;  // end game, both kinds
+    int DealAttempts;       // dealing attempts per sample deal and mode
     int Level;
+    // Level 4: every sample is solved exactly to the end of the deal by the double-dummy
+    // solver, and the player plays fair: no dummy before the opening lead, no true layout.
+    int Exact;
 };
 
 // A two-way finesse pattern of one suit in the current sample (set by MarkFinessePatterns,

@@ -269,10 +269,10 @@ void UpdateKnowledge(int seat, int suit, int rel) {
         k.DeclarerSuits[k.DeclarerSuitCount++] = static_cast<std::uint8_t>(suit);
     }
 
-    // Step 8. A suit contract: the dummy's singleton second-ranking card went to a side-suit
-    // trick that nobody ruffed and the top card did not fall, with trumps left in the dummy:
-    // the declarer holds the top card.
-    if (pos == 3 && trump != NoTrump && led != trump && !TrickHasSuit(trump)) {
+    // Step 8. A suit contract: the dummy followed with its singleton second-ranking card to a
+    // side-suit trick that nobody ruffed and the top card did not fall, with trumps left in the
+    // dummy: the declarer holds the top card. (A dummy that led its singleton shows nothing.)
+    if (pos == 3 && trump != NoTrump && led != trump && leader != dummy && !TrickHasSuit(trump)) {
         const TrickCard d = t.Cards[dummy];
         if (d.Suit == led && d.Rank == 1 && e.Pos.Length[led][dummy] == 1 && !TrickHasCard(led, 0) &&
             e.Pos.Length[trump][dummy] > 0) {

@@ -145,6 +145,15 @@ void BuildRestrictions(int P, int V) {
             known |= byte & (KnownHolderBit | KnownSeatBits);
         d.KnownCards[card] = known;
     }
+    // The viewer knows both hands it sees card by card: an inferred holder among them that
+    // does not hold the card is wrong (it would take the place of a card the hand does hold).
+    for (int card = 0; card < 52; ++card) {
+        std::uint8_t& known = d.KnownCards[card];
+        const int holder = known & KnownSeatBits, u = card / 13;
+        if ((known & (KnownPlayedBit | KnownHolderBit)) != KnownHolderBit || (holder != P && holder != V)) continue;
+        if (!(ToAbsolute(e.Pos.Mask[u][holder], e.UnplayedMask[u]) & (1u << (card % 13))))
+            known = static_cast<std::uint8_t>((known & 0x78) | KnownExcludedBit(holder));
+    }
     for (int seat : {P, V}) {
         if (seat == NoSeat) continue;
         for (int u = 0; u < 4; ++u) {
@@ -433,7 +442,8 @@ void DealSample() {
     // Step 1. The viewer P (the declarer decides for the dummy) and the other hand it sees.
     int P = t.SeatToPlay();
     if (P == c.Dummy) P = c.Declarer;
-    const bool dummySeen = !(t.TricksLeft == 12 && t.Position == 0) || Signals.DummyKnown;
+    // Level 4 plays fair: the opening leader has not seen the dummy.
+    const bool dummySeen = !(t.TricksLeft == 12 && t.Position == 0) || (Signals.DummyKnown && !e.Level.Exact);
     smp.Viewer = static_cast<std::uint8_t>(P);
     smp.Visible = dummySeen ? static_cast<std::uint8_t>(c.Dummy) : NoSeat;
     smp.Attempts = 0;

@@ -19,12 +19,12 @@ struct SearchInput {
     int Declarer = South;
     int Dummy = North;
     int ContractLevel = 1;
-    int Depth = 1;              // in tricks, 1 = the current trick only
+    int Depth = 1;  // in tricks, 1 = the current trick only
     int EndgameThreshold = 6;
-    std::uint8_t VoidFlags[4][4]{};  // [suit][seat]: the seat has shown out (what the players know)
-    FinessePattern Patterns[4]{};    // by suit, for the declaring side's decisions
+    std::uint8_t VoidFlags[4][4]{};       // [suit][seat]: the seat has shown out (what the players know)
+    FinessePattern Patterns[4]{};         // by suit, for the declaring side's decisions
     std::uint32_t FinesseChangeWord = 0;  // the four change bits, keys the tables
-    std::uint64_t RootExcluded = 0;  // bit suit*13+rank: root cards pruned by the decision
+    std::uint64_t RootExcluded = 0;       // bit suit*13+rank: root cards pruned by the decision
     // The root leader's partner's inferred minimum length per suit, for the opening-lead
     // judgments (a lead from a king doubleton is judged worse when it is below 4).
     std::uint8_t PartnerMinLength[4]{};
@@ -36,8 +36,8 @@ struct SearchInput {
 // What one root card gave in this search, from the root seat's side (1) and the other side (2).
 struct RootCardResult {
     bool Searched = false;
-    TrickHalf Own;       // S1, P1, E1, F1
-    TrickHalf Other;     // S2, P2, E2, F2
+    TrickHalf Own;                   // S1, P1, E1, F1
+    TrickHalf Other;                 // S2, P2, E2, F2
     bool FirstTrickFinesse = false;  // the line's first trick carried a finesse mark
     int FirstTrickWinner = -1;       // seat that wins the current trick in this card's line
 };
@@ -56,9 +56,10 @@ struct SearchCounters {
     std::uint32_t MiddleGameNodes = 0;  // runs of the trick estimator (leaf cache misses)
     std::uint32_t EndGameNodes = 0;     // leaf evaluations and end-of-trick nodes with 2 tricks left
     // Statistics for tests and benchmarks; nothing reads them to decide.
-    std::uint64_t Nodes = 0;            // every node of every search
-    std::uint32_t LeafCalls = 0, LeafHits = 0;          // leaf cache look-ups and hits
-    std::uint32_t EndgameProbes = 0, EndgameHits = 0;   // end-game table look-ups and hits
+    std::uint64_t Nodes = 0;                           // every node of every search
+    std::uint32_t LeafCalls = 0, LeafHits = 0;         // leaf cache look-ups and hits
+    std::uint32_t EndgameProbes = 0, EndgameHits = 0;  // end-game table look-ups and hits
+    std::uint64_t SolverNodes = 0;                     // level 4: the double-dummy solver's nodes (its cost)
 };
 extern SearchCounters SearchStats;
 

@@ -13,7 +13,6 @@
 TDilgCont::TDilgCont(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgCont");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(800)));
     setFixedSize(230, 124);
 
     ContractLabel = new QLabel(this);
@@ -27,10 +26,15 @@ TDilgCont::TDilgCont(QWidget* parent) : QDialog(parent) {
     DeclarerLabel->move(16, 56);
     OKBtn = new QPushButton(this);
     OKBtn->setObjectName("OKBtn");
-    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
     OKBtn->setGeometry(75, 86, 80, 28);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    ApplyTerms();
+}
+
+void TDilgCont::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(800)));
+    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
 }
 
 void TDilgCont::Fill(const std::string& contract, int declarer, bool largeTable) {

@@ -2,15 +2,20 @@
 #pragma once
 
 #include <QDialog>
+
+#include "model/captions_qt.h"
 #include <string>
 
 class QLabel;
 class QPushButton;
 
-class TDilgCont : public QDialog {
+class TDilgCont : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgCont(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QLabel* ContractLabel = nullptr;
     QLabel* ContractImage = nullptr;

@@ -3,16 +3,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
+#include <QtMath>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
+#include "deal/Unitcnd1.h"
+#include "deal/Unitsvhn.h"
+#include "deal/pbn_file.h"
 #include "flow/UnitCont.h"
 #include "flow/UnitLevl.h"
 #include "flow/UnitSign.h"
@@ -25,31 +37,48 @@
 #include "flow/game_flow.h"
 #include "flow/pictures_qt.h"
 #include "flow/table_layout.h"
+#include "info/UnitCBS.h"
 #include "info/UnitHowP.h"
+#include "info/UnitHtml.h"
+#include "info/UnitLang.h"
+#include "info/Unitabou.h"
 #include "model/captions_qt.h"
 #include "model/game.h"
 #include "model/settings.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
 #include "teammatch/UnitCinf.h"
 #include "teammatch/Unitintr.h"
 #include "teammatch/Unitscrm.h"
 #include "teammatch/team_match.h"
+#include "score/Unitscp1.h"
+#include "score/Unitscp2.h"
+#include "teammatch/UnitAnim.h"
+#include "teammatch/viewer.h"
 
 using tw::Q;
 using tw::Term;
 
 namespace {
 
-const QColor Felt(18, 112, 52);
-const QColor PanelFace(244, 239, 223);
-const QColor PanelText(28, 42, 28);
-const QColor DarkFelt(10, 80, 36);
+const QColor Felt = tw::FeltColour;
+const QColor PanelFace = tw::PanelFaceColour;
+const QColor PanelText = tw::PanelTextColour;
+const QColor DarkFelt = tw::DarkFeltColour;
+const QColor TurnColour(127, 255, 212);  // as the select mark: the seat that plays now
+constexpr int FramePen = 3;
+
+// Menu texts, labels and panes remember their term and font slot, so that a change of language
+// can set them again.
+constexpr const char* TermProperty = "term";
+constexpr const char* SlotProperty = "slot";
 
 QAction* AddCommand(QMenu* menu, const char* name, int term, const QKeySequence& shortcut = {}) {
     QAction* a = menu->addAction(Q(Term(term)));
     a->setObjectName(name);
+    a->setProperty(TermProperty, term);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     a->setEnabled(false);  // each command is enabled by the state of the game
     return a;
@@ -63,16 +92,17 @@ QMenu* AddSubmenu(QWidget* parent, const char* name, int term) {
         m = static_cast<QMenu*>(parent)->addMenu(Q(Term(term)));
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
+    m->menuAction()->setProperty(TermProperty, term);
     return m;
 }
 
-void Paint(QWidget* w, const QColor& background, const QColor& text) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+// The file types of "Load Hand From File...": either kind of deal file, hand files, PBN files.
+QStringList HandFileFilters() {
+    using tw::DealFilesTerm, tw::PbnFilesTerm;
+    return {Q(Term(DealFilesTerm)) + " (*.hnd *.pbn)", Q(Term(53)) + " (*.hnd)", Q(Term(PbnFilesTerm)) + " (*.pbn)"};
 }
+
+void Paint(QWidget* w, const QColor& background, const QColor& text) { tw::PaintWidget(w, background, text); }
 
 QFrame* RaisedPanel(QWidget* parent, const char* name, const tw::Rect& r) {
     auto* f = new QFrame(parent);
@@ -88,6 +118,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int slot, int x, int y) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setFont(tw::SlotFont(slot));
+    l->setProperty(SlotProperty, slot);
     l->move(x, y);
     return l;
 }
@@ -151,18 +182,25 @@ void TShape::paintEvent(QPaintEvent*) {
         case Circle:
             p.drawEllipse(r);
             break;
+        case Frame:
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(pen_, FramePen));
+            p.drawRect(QRectF(rect()).adjusted(FramePen / 2.0, FramePen / 2.0, -FramePen / 2.0, -FramePen / 2.0));
+            break;
     }
 }
 
 // ---- TFormMain ---------------------------------------------------------------------------
 
-TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tableSize_(tableSize) {
+TFormMain::TFormMain(int tableSize, double scale, QWidget* parent)
+    : QMainWindow(parent), tableSize_(tableSize), scale_(scale > 0 ? scale : 1.0) {
     setObjectName("FormMain");
     setWindowTitle("Lumen Tarnwick");
     CreateMenu();
     CreateTable();
     CreatePanels();
     CreateStatusBar();
+    if (scale_ != 1.0) ScaleTable();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);
@@ -171,6 +209,10 @@ TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tabl
     connect(Timer1, &QTimer::timeout, this, &TFormMain::Timer1Timer);
 
     FormSc = new TFormSc(this);
+    FormScP1 = new TFormScP1(this);
+    FormScP2 = new TFormScP2(this);
+    DilgSvHn = new TDilgSvHn(this);
+    FormSc->OnScoreSheet = [this] { ScoreSheetCmdClick(); };
     DilgTarg = new TDilgTarg(this);
     DilgCont = new TDilgCont(this);
     DilgSbrd = new TDilgSbrd(this);
@@ -188,12 +230,19 @@ TFormMain::TFormMain(int tableSize, QWidget* parent) : QMainWindow(parent), tabl
         tw::ShowClosedRoomOfDeal(tw::Flow.ScoreBox.Position);
         AfterEvent();
     };
+    DilgCnd1 = new TDilgCnd1(this);
+    FormAnim = new TFormAnim(this);
+    DilgLang = new TDilgLang(this);
+    DilgLang->TableSize = tableSize_;
+    FormHtml = new TFormHtml(this);
+    DilgAbou = new TDilgAbou(this);
+    DilgSBC = new TDilgSBC(this);
     OpenHandDialog = new QFileDialog(this);
     OpenHandDialog->setObjectName("OpenHandDialog");
     OpenHandDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenHandDialog->setFileMode(QFileDialog::ExistingFile);
     OpenHandDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenHandDialog->setDirectory(QString::fromStdString(tw::ParentFolder() + "MyHands/"));
+    OpenHandDialog->setDirectory(QString::fromStdString(tw::HandsFolder()));
 
     BindMenus();
     qApp->installEventFilter(this);
@@ -253,6 +302,7 @@ void TFormMain::CreateMenu() {
     ChangeSeatCmd = AddCommand(OptionsCmd, "ChangeSeatCmd", 143);
     LevelCmd = AddCommand(OptionsCmd, "LevelCmd", 144);
     SignalsCmd = AddCommand(OptionsCmd, "SignalsCmd", 145);
+    LanguageCmd = AddCommand(OptionsCmd, "LanguageCmd", 660);
     OptionsCmd->addSeparator()->setObjectName("N8");
     SaveOptionSettingCmd = AddCommand(OptionsCmd, "SaveOptionSettingCmd", 146);
 
@@ -274,6 +324,7 @@ void TFormMain::BindMenus() {
         bindings_.push_back({static_cast<int>(cmd), action});
     };
     bind(MenuCmd::Practice, AutomaticDeal1, &TFormMain::AutomaticDeal1Click);
+    bind(MenuCmd::Practice, RestrictedDeal1, &TFormMain::RestrictedDeal1Click);
     bind(MenuCmd::Practice, LoadHandFromFile1, &TFormMain::LoadHandFromFile1Click);
     bind(MenuCmd::TeamMatch, AutomaticDeal2, &TFormMain::AutomaticDeal2Click);
     bind(MenuCmd::TeamMatch, RestrictedDeal2, &TFormMain::RestrictedDeal2Click);
@@ -293,15 +344,27 @@ void TFormMain::BindMenus() {
     bind(MenuCmd::Level, LevelCmd, &TFormMain::LevelCmdClick);
     bind(MenuCmd::Signals, SignalsCmd, &TFormMain::SignalsCmdClick);
     bind(MenuCmd::SaveOptionSetting, SaveOptionSettingCmd, &TFormMain::SaveOptionSettingCmdClick);
-    // The Help menu is always there.
-    connect(HowtoPlayCardCmd, &QAction::triggered, this, &TFormMain::HowtoPlayCardCmdClick);
-    HowtoPlayCardCmd->setEnabled(true);
+    // The Help menu and the language are always there.
+    auto always = [&](QAction* action, void (TFormMain::*slot)()) {
+        connect(action, &QAction::triggered, this, slot);
+        action->setEnabled(true);
+    };
+    always(HowtoPlayCardCmd, &TFormMain::HowtoPlayCardCmdClick);
+    always(WhatisTarnwickCmd, &TFormMain::WhatisTarnwickCmdClick);
+    always(WhatisTeamMatchCmd, &TFormMain::WhatisTeamMatchCmdClick);
+    always(HandFileFormatCmd, &TFormMain::HandFileFormatCmdClick);
+    always(ContractBridgeSoftwareCmd, &TFormMain::ContractBridgeSoftwareCmdClick);
+    always(AboutCmd, &TFormMain::AboutCmdClick);
+    always(LanguageCmd, &TFormMain::LanguageCmdClick);
     bind(MenuCmd::Exit, ExitCmd, &TFormMain::ExitCmdClick);
     bind(MenuCmd::Rebid, RebidCmd, &TFormMain::RebidCmdClick);
     bind(MenuCmd::NextBoard, NextBoardCmd, &TFormMain::NextBoardCmdClick);
     bind(MenuCmd::SelectBoard, SelectBoardCmd, &TFormMain::SelectBoardCmdClick);
     bind(MenuCmd::CancelandExpose, CancelandExposeCmd, &TFormMain::CancelandExposeCmdClick);
     bind(MenuCmd::LastBoard, LastBoardCmd, &TFormMain::LastBoardCmdClick);
+    bind(MenuCmd::ScoreSheet, ScoreSheetCmd, &TFormMain::ScoreSheetCmdClick);
+    bind(MenuCmd::SaveHands, SaveHandsCmd, &TFormMain::SaveHandsCmdClick);
+    bind(MenuCmd::PrintHands, PrintHandsCmd, &TFormMain::PrintHandsCmdClick);
 }
 
 void TFormMain::CreateTable() {
@@ -319,7 +382,10 @@ void TFormMain::CreateTable() {
 
     SessionStartLabel = MakeLabel(Table, "SessionStartLabel", 1, g.SessionStartLabel.X, g.SessionStartLabel.Y);
     tw::SetLabelCaption(SessionStartLabel, 1, Term(100) + "\n" + Term(101) + "\n" + Term(102));
-    SessionStartLabel->setStyleSheet("color: yellow;");
+    // A notice of its own, readable over the exposed hands of the session's last deal.
+    SessionStartLabel->setStyleSheet(
+        "color: yellow; background: rgba(10, 80, 36, 225); border: 1px solid rgba(255, 255, 0, 110);"
+        " border-radius: 6px; padding: 5px 9px;");
     SessionStartLabel->adjustSize();
 
     CenterPanel = new QFrame(Table);
@@ -332,10 +398,15 @@ void TFormMain::CreateTable() {
     DealerSide->setObjectName("DealerSide");
     DealerSide->resize(tw::SideLabelWidth + 2, tw::SideLabelHeight + 2);
     DealerSide->hide();
+    TurnMark = new TShape(TShape::Frame, QColor(), TurnColour, CenterPanel);
+    TurnMark->setObjectName("TurnMark");
+    TurnMark->resize(tw::SideLabelWidth + 2 + 2 * FramePen, tw::SideLabelHeight + 2 + 2 * FramePen);
+    TurnMark->hide();
     for (int p = 0; p < 4; ++p) {
         SideLabel[p] = new QLabel(CenterPanel);
         SideLabel[p]->setObjectName(QString("SideLabel%1").arg(p));
         SideLabel[p]->setFont(tw::SlotFont(1));
+        SideLabel[p]->setProperty(SlotProperty, 1);
         SideLabel[p]->setAlignment(Qt::AlignCenter);
         SideLabel[p]->setGeometry(tw::SideLabelPos[p].X, tw::SideLabelPos[p].Y, tw::SideLabelWidth,
                                   tw::SideLabelHeight);
@@ -360,14 +431,13 @@ void TFormMain::CreateTable() {
     const bool large = tableSize_ == 2;
     DummyShape = new TShape(TShape::RoundRect, QColor(255, 248, 214), QColor(90, 70, 20), Table);
     DummyShape->setObjectName("DummyShape");
-    DummyShape->resize(large ? 62 : 54, large ? 20 : 18);
     DummyShape->hide();
     DummyLabel = new QLabel(Table);
     DummyLabel->setObjectName("DummyLabel");
     tw::SetLabelCaption(DummyLabel, 2, Term(168));
     DummyLabel->setStyleSheet("color: #3a2c08;");
     DummyLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    DummyLabel->resize(DummyShape->width() - 2 * tw::DummyLabelDx, DummyShape->height() - tw::DummyLabelDy);
+    FitDummyMark();
     DummyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     DummyLabel->hide();
 
@@ -477,6 +547,7 @@ void TFormMain::CreateStatusBar() {
         auto* l = new QLabel(bar);
         l->setObjectName(name);
         l->setFont(tw::SlotFont(2));
+        l->setProperty(SlotProperty, 2);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         if (width > 0) l->setFixedWidth(width);
@@ -487,6 +558,40 @@ void TFormMain::CreateStatusBar() {
     StatusBar1 = pane("StatusBar1", 90);
     StatusBar2 = pane("StatusBar2", 90);
     StatusBar4 = pane("StatusBar4", 0);
+    FitStatusPanes();
+}
+
+void TFormMain::FitDummyMark() {
+    const bool large = tableSize_ == 2;
+    // As wide and high as the word of the language in use needs, never smaller than the table's.
+    const QSize text =
+        QFontMetrics(DummyLabel->font()).boundingRect(QRect(), Qt::AlignCenter, DummyLabel->text()).size();
+    const int labelW = text.width() + 6;
+    const int labelH = text.height();
+    DummyShape->resize(std::max(large ? 62 : 54, labelW + 2 * tw::DummyLabelDx),
+                       std::max(large ? 20 : 18, labelH + 2 * tw::DummyLabelDy));
+    DummyLabel->resize(DummyShape->width() - 2 * tw::DummyLabelDx, labelH);
+}
+
+void TFormMain::FitStatusPanes() {
+    // Each pane as wide as the longest text it can show in the language in use, and the bar
+    // taller than the table's own only where the letters of the font would not fit its panes.
+    const int barHeight = tw::Geometry(tableSize_).StatusHeight;
+    constexpr int BarMargins = 5;  // above and below the panes, inside the bar
+    QString all;
+    for (int term : {80, 81, 82, 180, 181, 182, 183, 184}) all += Q(Term(term));
+    const int ink = QFontMetrics(StatusBar0->font()).tightBoundingRect(all).height() + 2 * StatusBar0->frameWidth();
+    statusBar()->setFixedHeight(std::max(barHeight, ink + BarMargins));
+    const std::string longest[3][2] = {
+        {Term(180), Term(181)}, {"32 " + Term(183), "1 " + Term(182)}, {Term(184) + "3", ""}};
+    QLabel* panes[3] = {StatusBar0, StatusBar1, StatusBar2};
+    for (int i = 0; i < 3; ++i) {
+        const QFontMetrics fm(panes[i]->font());
+        int w = 90;
+        for (const std::string& t : longest[i])
+            w = std::max(w, fm.horizontalAdvance(Q(t)) + 2 * panes[i]->frameWidth() + 10);
+        panes[i]->setFixedWidth(w);
+    }
 }
 
 // ---- Drawing -----------------------------------------------------------------------------
@@ -507,6 +612,7 @@ void TFormMain::Render() {
 
     // Information panel.
     InfoPanel->setVisible(v.InfoPanel);
+    // The panel's own layout fits these texts (LayOutInfoPanel).
     SetText(BoardNoLabel, v.BoardNo);
     SetText(DealerLabel, v.Dealer);
     SetText(ContractLabel, v.ContractLabel);
@@ -514,6 +620,7 @@ void TFormMain::Render() {
     ContractLabel->setVisible(v.ContractLabelShown);
     DeclarerLabel->setVisible(v.DeclarerShown);
     ContractPanel->setVisible(v.ContractImageShown);
+    LayOutInfoPanel();
     if (v.ContractImageShown && v.ContractImage >= 0 && v.ContractImage < BidPictureCount)
         SetPixmap(ContractImage, pics.Bid[v.ContractImage]);
 
@@ -552,6 +659,13 @@ void TFormMain::Render() {
     if (v.DealerSide) {
         const tw::Point at = DealerSidePos[ViewTable[Opt.YourSeat][v.DealerSideSeat]];
         DealerSide->move(at.X, at.Y);
+    }
+    int turnSeat = North;
+    const bool turn = TurnMarkShown(turnSeat);
+    TurnMark->setVisible(turn);
+    if (turn) {
+        const tw::Point at = DealerSidePos[ViewTable[Opt.YourSeat][turnSeat]];
+        TurnMark->move(at.X - FramePen, at.Y - FramePen);
     }
     // The letter on the yellow square is black, the others white.
     const int marked = v.DealerSide ? ViewTable[Opt.YourSeat][v.DealerSideSeat] : -1;
@@ -592,11 +706,16 @@ void TFormMain::Render() {
         CardSelectMark->raise();
     }
 
+    // The start message lies over the hands left on the table after the session's last deal.
+    if (v.SessionStartLabel) SessionStartLabel->raise();
+
     // Status bar.
     StatusBar0->setText(Q(v.Status[0]));
     StatusBar1->setText(Q(v.Status[1]));
     StatusBar2->setText(Q(v.Status[2]));
-    StatusBar4->setText(Q(v.Status[4]));
+    StatusBar4->setText(Q(StatusPrompt()));
+
+    DilgVpla->Follow(Game.Play);
 
     // Menus.
     for (const Binding& b : bindings_) b.Action->setEnabled(v.MenuEnabled[b.Cmd]);
@@ -604,14 +723,94 @@ void TFormMain::Render() {
     ShowHCPCmd->setChecked(Opt.ShowHCPMode == 1);
 }
 
+// The information panel's labels start at their usual left edge and the contract picture at its
+// usual place unless a text of the language needs the room: then the labels move left, the
+// picture moves right of its caption, and as a last resort the labels' font shrinks.
+void TFormMain::LayOutInfoPanel() {
+    const tw::TableGeometry& g = tw::Geometry(tableSize_);
+    const QRect area = InfoPanel->contentsRect().adjusted(0, 0, -3, 0);
+    const int right = area.right() + 1, minLeft = area.left() + 4, gap = 3;
+    const bool picture = !ContractPanel->isHidden();
+    const QFont base = tw::SlotFont(1);
+    QFont font = base;
+    int left = g.InfoLabelLeft, pictureLeft = g.ContractPanel.X;
+    const int basePixels = QFontInfo(base).pixelSize();
+    for (int shrink = 0;; ++shrink) {
+        if (shrink > 0) font.setPixelSize(basePixels - shrink);
+        const QFontMetrics fm(font);
+        const int caption = fm.horizontalAdvance(ContractLabel->text());
+        int widest = 0;
+        for (QLabel* l : {BoardNoLabel, DealerLabel, ContractLabel, DeclarerLabel})
+            if (!l->isHidden()) widest = std::max(widest, fm.horizontalAdvance(l->text()));
+        if (picture) widest = std::max(widest, caption + gap + ContractPanel->width());
+        left = std::clamp(right - widest, minLeft, g.InfoLabelLeft);
+        pictureLeft = std::max(g.ContractPanel.X, left + caption + gap);
+        const bool fits = left + widest <= right && (!picture || pictureLeft + ContractPanel->width() <= right);
+        if (fits || basePixels - shrink <= 8) break;
+    }
+    for (QLabel* l : {BoardNoLabel, DealerLabel, ContractLabel, DeclarerLabel}) {
+        if (l->font() != font) l->setFont(font);
+        l->adjustSize();
+        l->move(left, l->y());
+    }
+    ContractPanel->move(pictureLeft, ContractPanel->y());
+}
+
+QPoint TFormMain::Scaled(const QPoint& tablePoint) const { return tablePoint * scale_; }
+
+// The table, laid out at its own size, is shown through a view that scales it: pictures are drawn
+// smoothly, texts at the scaled size of their fonts, and clicks reach the controls as before.
+void TFormMain::ScaleTable() {
+    takeCentralWidget();
+    Table->setParent(nullptr);
+    auto* scene = new QGraphicsScene(this);
+    scene->addWidget(Table);
+    TableScaleView = new QGraphicsView(scene, this);
+    TableScaleView->setObjectName("TableScaleView");
+    TableScaleView->setFrameShape(QFrame::NoFrame);
+    TableScaleView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableScaleView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No antialiasing of the fills: the edges of adjacent fills would show as seams on the felt
+    // (the shapes that want it turn it on themselves).
+    TableScaleView->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    TableScaleView->setTransform(QTransform::fromScale(scale_, scale_));
+    TableScaleView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TableScaleView->setFixedSize(qCeil(Table->width() * scale_), qCeil(Table->height() * scale_));
+    TableScaleView->setSceneRect(0, 0, Table->width(), Table->height());
+    setCentralWidget(TableScaleView);
+}
+
+void TFormMain::ApplyTerms() {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->property(TermProperty).isValid()) a->setText(Q(Term(a->property(TermProperty).toInt())));
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QVariant slot = w->property(SlotProperty);
+        if (slot.isValid()) w->setFont(tw::SlotFont(slot.toInt()));
+    }
+    QFont big = tw::SlotFont(1);
+    big.setPixelSize(26);
+    TrickNsLabel->setFont(big);
+    TrickEwLabel->setFont(big);
+    tw::SetLabelCaption(SessionStartLabel, 1, Term(100) + "\n" + Term(101) + "\n" + Term(102));
+    SessionStartLabel->adjustSize();
+    tw::SetLabelCaption(DummyLabel, 2, Term(168));
+    FitDummyMark();
+    tw::SetLabelCaption(TricksTitle, 1, Term(167));
+    tw::SetButtonCaption(AuctionStartBtn, 1, Term(tw::Flow.View.AuctionStartTerm));
+    tw::SetButtonCaption(PlayStartBtn, 1, Term(162));
+    tw::SetButtonCaption(ContinueBtn, 1, Term(163));
+    FitStatusPanes();
+    Render();
+}
+
 QPoint TFormMain::ClaimQuestionPos() const {
     switch (tableSize_) {
         case 2:
-            return pos() + QPoint(233, 258);
+            return pos() + Scaled(QPoint(233, 258));
         case 1:
-            return pos() + QPoint(179, 192);
+            return pos() + Scaled(QPoint(179, 192));
         default:
-            return pos() + QPoint(105, 160);
+            return pos() + Scaled(QPoint(105, 160));
     }
 }
 
@@ -634,16 +833,47 @@ void TFormMain::RenderHands() {
         if (!shown[c]) Image[c]->hide();
 }
 
-void TFormMain::ShowScoreBox() { FormSc->ShowScore(tw::Flow.ScoreBox, this, tableSize_ == 2); }
+// The hand-file dialog wide enough for the name, size, type and date of each file.
+void TFormMain::FitHandDialog() {
+    OpenHandDialog->setViewMode(QFileDialog::Detail);
+    auto* view = OpenHandDialog->findChild<QTreeView*>("treeView");
+    if (!view) return;
+    QHeaderView* h = view->header();
+    const QFontMetrics fm(view->font());
+    const QString longDate =
+        QLocale::system().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+    const int content[4] = {fm.horizontalAdvance(QString(28, 'n')), fm.horizontalAdvance("999.9 KiB"),
+                            fm.horizontalAdvance("plain text document"), fm.horizontalAdvance(longDate)};
+    int total = 0;
+    for (int c = 0; c < h->count() && c < 4; ++c) {
+        h->resizeSection(c, std::max({h->sectionSize(c), h->sectionSizeHint(c), content[c] + 16}));
+        total += h->sectionSize(c);
+    }
+    OpenHandDialog->resize(std::max(OpenHandDialog->width(), 760), std::max(OpenHandDialog->height(), 440));
+    OpenHandDialog->layout()->activate();
+    const int missing = total + view->frameWidth() * 2 + 24 - view->viewport()->width();
+    if (missing > 0) OpenHandDialog->resize(OpenHandDialog->width() + missing, OpenHandDialog->height());
+}
+
+void TFormMain::ShowScoreBox() { FormSc->ShowScore(tw::Flow.ScoreBox, this, tableSize_ == 2, scale_); }
 
 void TFormMain::AfterEvent() {
     Render();
     if (tw::Flow.TimerArmed) {
-        if (!Timer1->isActive()) Timer1->start(tw::Flow.TimerInterval);
+        if (!Timer1->isActive() || tw::Flow.TimerArms != timerArms_) Timer1->start(tw::Flow.TimerInterval);
+        timerArms_ = tw::Flow.TimerArms;
     } else {
         Timer1->stop();
     }
-    if (tw::Flow.ScoreBox.ShowCount != scoreBoxShown_) {
+    // A new session empties the open score sheet; a finished deal goes on it before the score
+    // box shows the deal.
+    const bool dealFinished = tw::Flow.ScoreBox.ShowCount != scoreBoxShown_;
+    if (dealFinished || tw::Flow.SessionCount != sessionShown_) {
+        sessionShown_ = tw::Flow.SessionCount;
+        FormScP1->Refill();
+        FormScP2->Refill();
+    }
+    if (dealFinished) {
         scoreBoxShown_ = tw::Flow.ScoreBox.ShowCount;
         ShowScoreBox();
     }
@@ -690,9 +920,15 @@ void TFormMain::AutomaticDeal1Click() {
     AfterEvent();
 }
 
+void TFormMain::RestrictedDeal1Click() {
+    tw::RestrictedDealCommand(false);
+    AfterEvent();
+}
+
 std::string TFormMain::AskHandFile() {
-    OpenHandDialog->setNameFilter(Q(Term(53)) + " (*.hnd)");
+    OpenHandDialog->setNameFilters(HandFileFilters());
     OpenHandDialog->setWindowTitle(Q(Term(54)));
+    FitHandDialog();
     // The dialog keeps the folder the user left it in for the next use.
     if (OpenHandDialog->exec() != QDialog::Accepted || OpenHandDialog->selectedFiles().isEmpty()) return {};
     return OpenHandDialog->selectedFiles().first().toStdString();
@@ -811,6 +1047,28 @@ void TFormMain::SaveOptionSettingCmdClick() { tw::SaveOptionSettingsCommand(); }
 
 void TFormMain::HowtoPlayCardCmdClick() { DilgHowP->FormShow(); }
 
+void TFormMain::LanguageCmdClick() {
+    if (tw::Game.BusyFlag) return;
+    // OK has applied the language to every window; the timer and the score box go on as they were.
+    if (DilgLang->Ask()) AfterEvent();
+}
+
+void TFormMain::WhatisTarnwickCmdClick() { FormHtml->Navigate("#Tarnwick"); }
+
+void TFormMain::WhatisTeamMatchCmdClick() { FormHtml->Navigate("#TeamMatch"); }
+
+void TFormMain::HandFileFormatCmdClick() { FormHtml->Navigate("#HandFile"); }
+
+void TFormMain::ContractBridgeSoftwareCmdClick() {
+    // The Japanese help page has a chapter of its own about it.
+    if (tw::Opt.Language == 1)
+        FormHtml->Navigate("#Quillon");
+    else
+        DilgSBC->FormShow();
+}
+
+void TFormMain::AboutCmdClick() { DilgAbou->FormShow(); }
+
 void TFormMain::NextBoardCmdClick() {
     tw::NextDealCommand();
     AfterEvent();
@@ -836,6 +1094,24 @@ void TFormMain::LastBoardCmdClick() {
     ShowScoreBox();
 }
 
+void TFormMain::ScoreSheetCmdClick() {
+    if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
+    if (tw::Flow.TeamMatch)
+        FormScP2->ShowSheet(this);
+    else
+        FormScP1->ShowSheet(this);
+}
+
+void TFormMain::SaveHandsCmdClick() {
+    if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
+    DilgSvHn->Run(TDilgSvHn::Purpose::Save, this);
+}
+
+void TFormMain::PrintHandsCmdClick() {
+    if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
+    DilgSvHn->Run(TDilgSvHn::Purpose::Print, this);
+}
+
 void TFormMain::ExitCmdClick() {
     if (tw::Game.BusyFlag) return;
     close();
@@ -857,8 +1133,13 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     }
     Timer1->stop();
     FormSc->close();
+    FormScP1->close();
+    FormScP2->close();
     DilgVpla->close();
+    tw::ViewerClosed();  // a closing program does not wait for the viewer's automatic play
+    FormAnim->close();
     if (DilgHowP->isVisible()) DilgHowP->accept();
+    FormHtml->close();
     event->accept();
 }
 

@@ -8,27 +8,39 @@
 #include <string>
 #include <vector>
 
+#include "model/captions_qt.h"
+
 class QAction;
 class QFileDialog;
+class QGraphicsView;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+class TDilgCnd1;
+class TDilgAbou;
 class TDilgCont;
 class TDilgDcls;
 class TDilgHowP;
+class TDilgLang;
 class TDilgLevl;
 class TDilgPmod;
+class TDilgSBC;
 class TDilgSbrd;
 class TDilgSeat;
 class TDilgSign;
+class TDilgSvHn;
 class TDilgTarg;
 class TDilgVpla;
 class TDilgCinf;
 class TDilgIntr;
 class TDilgScrm;
+class TFormAnim;
+class TFormHtml;
 class TFormSc;
+class TFormScP1;
+class TFormScP2;
 
 // A picture that reports clicks (card images, played cards).
 class TImage : public QLabel {
@@ -46,7 +58,7 @@ protected:
 class TShape : public QWidget {
     Q_OBJECT
 public:
-    enum Kind { Rectangle, RoundRect, Circle };
+    enum Kind { Rectangle, RoundRect, Circle, Frame };  // Frame: a thick outline in the pen colour
     TShape(Kind kind, QColor brush, QColor pen, QWidget* parent);
     void setBrush(QColor brush);
     QColor brush() const { return brush_; }
@@ -59,11 +71,11 @@ private:
     QColor brush_, pen_;
 };
 
-class TFormMain : public QMainWindow {
+class TFormMain : public QMainWindow, public tw::TermsUser {
     Q_OBJECT
 public:
-    // tableSize: 2 large, 1 middle.
-    explicit TFormMain(int tableSize, QWidget* parent = nullptr);
+    // tableSize: 2 large, 1 middle; scale: the factor the table is shown at (1 as laid out).
+    explicit TFormMain(int tableSize, double scale = 1.0, QWidget* parent = nullptr);
 
     QMenuBar* MainMenu1 = nullptr;
 
@@ -105,6 +117,7 @@ public:
     QAction* ChangeSeatCmd = nullptr;
     QAction* LevelCmd = nullptr;
     QAction* SignalsCmd = nullptr;
+    QAction* LanguageCmd = nullptr;
     QAction* SaveOptionSettingCmd = nullptr;
 
     QMenu* HelpCmd = nullptr;
@@ -117,6 +130,7 @@ public:
 
     // The table.
     QWidget* Table = nullptr;
+    QGraphicsView* TableScaleView = nullptr;  // shows Table scaled on a large screen (else none)
     QFrame* UpperLine = nullptr;
     QFrame* InfoPanel = nullptr;
     QLabel* BoardNoLabel = nullptr;
@@ -150,6 +164,7 @@ public:
     QFrame* CenterPanel = nullptr;
     QLabel* SideLabel[4] = {};  // SideLabel0 .. SideLabel3: bottom, left, top, right
     TShape* DealerSide = nullptr;
+    TShape* TurnMark = nullptr;  // around the letter of the seat to play
     TShape* DummyShape = nullptr;
     QLabel* DummyLabel = nullptr;
     TShape* CardSelectMark = nullptr;
@@ -165,6 +180,9 @@ public:
 
     // The windows the table opens.
     TFormSc* FormSc = nullptr;
+    TFormScP1* FormScP1 = nullptr;  // the practice score sheet
+    TFormScP2* FormScP2 = nullptr;  // the team-match score sheet
+    TDilgSvHn* DilgSvHn = nullptr;  // Save Hands / Print Hands
     TDilgTarg* DilgTarg = nullptr;
     TDilgCont* DilgCont = nullptr;
     TDilgSbrd* DilgSbrd = nullptr;
@@ -178,12 +196,24 @@ public:
     TDilgScrm* DilgScrm = nullptr;          // the closed-room deal chooser
     TDilgCinf* DilgCinf = nullptr;          // its confirmation for a deal not played yet
     TDilgIntr* DilgIntr = nullptr;          // the wait for the previous auto player
+    TDilgLang* DilgLang = nullptr;
+    TFormHtml* FormHtml = nullptr;
+    TDilgAbou* DilgAbou = nullptr;
+    TDilgSBC* DilgSBC = nullptr;
     QFileDialog* OpenHandDialog = nullptr;  // "Load Hand From File..."
+    TDilgCnd1* DilgCnd1 = nullptr;          // "Restricted Deal..."
+    TFormAnim* FormAnim = nullptr;          // the closed room's play
 
     int TableSize() const { return tableSize_; }
+    double TableScale() const { return scale_; }
+    // A point of the table as the window shows it (scaled with the table).
+    QPoint Scaled(const QPoint& tablePoint) const;
 
     // Draws the state of the game flow: table, panels, buttons, menus, status bar, timer.
     void Render();
+    // Every caption, menu text, label and status text again from the terms in use (after the
+    // language changed); the deal on the table stays as it is.
+    void ApplyTerms() override;
     // Where the claim question goes on the screen (it depends on the table size).
     QPoint ClaimQuestionPos() const;
 
@@ -196,6 +226,7 @@ public slots:
     void Timer1Timer();
 
     void AutomaticDeal1Click();
+    void RestrictedDeal1Click();
     void LoadHandFromFile1Click();
     void AutomaticDeal2Click();
     void RestrictedDeal2Click();
@@ -216,11 +247,20 @@ public slots:
     void SignalsCmdClick();
     void SaveOptionSettingCmdClick();
     void HowtoPlayCardCmdClick();
+    void LanguageCmdClick();
+    void WhatisTarnwickCmdClick();
+    void WhatisTeamMatchCmdClick();
+    void HandFileFormatCmdClick();
+    void ContractBridgeSoftwareCmdClick();
+    void AboutCmdClick();
     void NextBoardCmdClick();
     void SelectBoardCmdClick();
     void CancelandExposeCmdClick();
     void RebidCmdClick();
     void LastBoardCmdClick();
+    void ScoreSheetCmdClick();
+    void SaveHandsCmdClick();
+    void PrintHandsCmdClick();
     void ExitCmdClick();
 
 protected:
@@ -231,17 +271,25 @@ protected:
 private:
     void CreateMenu();
     void CreateStatusBar();
+    void FitStatusPanes();
+    void FitDummyMark();
     void CreateTable();
     void CreatePanels();
     void BindMenus();
     void AfterEvent();
     void RenderHands();
+    void LayOutInfoPanel();
+    void FitHandDialog();
     void ShowScoreBox();
     // The hand file chosen in OpenHandDialog, empty on Cancel.
     std::string AskHandFile();
+    void ScaleTable();
 
     int tableSize_;
+    double scale_ = 1.0;
     int scoreBoxShown_ = 0;
+    int sessionShown_ = 0;
+    unsigned timerArms_ = 0;  // the flow's TimerArms when Timer1 was last started
     // Menu items that have a handler, by their enabling rule.
     struct Binding {
         int Cmd;

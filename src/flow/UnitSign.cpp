@@ -46,7 +46,6 @@ QString Caption() {
 TDilgSign::TDilgSign(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgSign");
     setModal(true);
-    setWindowTitle(Caption());
     setFixedSize(470, 458);
 
     RadioButton1 = new QRadioButton("No Signals", this);
@@ -98,6 +97,12 @@ TDilgSign::TDilgSign(QWidget* parent) : QDialog(parent) {
 
     tw::AddOkCancelButtons(this, QRect(16, y + 72, 438, 34), OKBtn, CancelBtn);
     setFixedSize(470, y + 118);
+    ApplyTerms();
+}
+
+void TDilgSign::ApplyTerms() {
+    setWindowTitle(Caption());
+    tw::SetOkCancelCaptions(OKBtn, CancelBtn);
 }
 
 void TDilgSign::FormShow() {

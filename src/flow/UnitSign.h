@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -14,10 +16,13 @@ struct SignalsChoice {
     bool LeadAceFromAK = false;
 };
 
-class TDilgSign : public QDialog {
+class TDilgSign : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgSign(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QRadioButton* RadioButton1 = nullptr;  // "No Signals"
     QRadioButton* RadioButton2 = nullptr;  // "Use the Following Signals"

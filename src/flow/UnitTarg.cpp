@@ -24,24 +24,19 @@ TDilgTarg::TDilgTarg(QWidget* parent) : QDialog(parent) {
     setModal(true);
     // Minimise and maximise only: no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(tw::Q(tw::Term(803)));
     setFixedSize(ButtonX[0] + ButtonW + 8, RowTop + 3 * RowStep + ButtonH + 12);
 
     PromptLabel = new QLabel(this);
     PromptLabel->setObjectName("PromptLabel");
-    tw::SetLabelCaption(PromptLabel, 3, tw::Term(804));
     PromptLabel->setWordWrap(true);
     PromptLabel->setGeometry(8, 6, width() - 16, 38);
 
     QLabel** rows[4] = {&PartScoreLabel, &GameLabel, &SmallSlamLabel, &GrandSlamLabel};
     const char* names[4] = {"PartScoreLabel", "GameLabel", "SmallSlamLabel", "GrandSlamLabel"};
-    const int terms[4] = {191, 192, 805, 806};
     for (int r = 0; r < 4; ++r) {
         *rows[r] = new QLabel(this);
         (*rows[r])->setObjectName(names[r]);
-        tw::SetLabelCaption(*rows[r], 3, tw::Term(terms[r]));
         (*rows[r])->move(8, RowTop + r * RowStep - LabelAbove);
-        (*rows[r])->adjustSize();
         for (int d = 0; d < 5; ++d) {
             const int n = r * 5 + d + 1;
             auto* b = new QPushButton(this);
@@ -53,6 +48,18 @@ TDilgTarg::TDilgTarg(QWidget* parent) : QDialog(parent) {
             connect(b, &QPushButton::clicked, this, &TDilgTarg::BitBtnClick);
             BitBtn[n - 1] = b;
         }
+    }
+    ApplyTerms();
+}
+
+void TDilgTarg::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(803)));
+    tw::SetLabelCaption(PromptLabel, 3, tw::Term(804));
+    QLabel* rows[4] = {PartScoreLabel, GameLabel, SmallSlamLabel, GrandSlamLabel};
+    const int terms[4] = {191, 192, 805, 806};
+    for (int r = 0; r < 4; ++r) {
+        tw::SetLabelCaption(rows[r], 3, tw::Term(terms[r]));
+        rows[r]->adjustSize();
     }
 }
 

@@ -3,15 +3,20 @@
 #pragma once
 
 #include <QDialog>
+
+#include "model/captions_qt.h"
 #include <string>
 
 class QLabel;
 class QPushButton;
 
-class TDilgTarg : public QDialog {
+class TDilgTarg : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgTarg(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QLabel* PromptLabel = nullptr;
     QLabel* PartScoreLabel = nullptr;

@@ -3,19 +3,26 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 
-class TDilgDcls : public QDialog {
+class TDilgDcls : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgDcls(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QPushButton* BitBtn1 = nullptr;  // Yes
     QPushButton* BitBtn2 = nullptr;  // No
+    QDialogButtonBox* ButtonBox = nullptr;
 
     // Fills the three lines for a claim (1) or a concession (2).
     void Prepare(int claimState);

@@ -38,12 +38,10 @@ QPixmap NormalModePicture() {
 TDilgPmod::TDilgPmod(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgPmod");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(550)));
     setFixedSize(300, 300);
 
     RadioBtnNormal = new QRadioButton(this);
     RadioBtnNormal->setObjectName("RadioBtnNormal");
-    tw::SetRadioButtonCaption(RadioBtnNormal, 3, tw::Term(552));
     RadioBtnNormal->setGeometry(16, 12, 260, 22);
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
@@ -54,7 +52,6 @@ TDilgPmod::TDilgPmod(QWidget* parent) : QDialog(parent) {
 
     RadioBtnMulti = new QRadioButton(this);
     RadioBtnMulti->setObjectName("RadioBtnMulti");
-    tw::SetRadioButtonCaption(RadioBtnMulti, 3, tw::Term(553));
     RadioBtnMulti->setGeometry(16, 114, 260, 22);
     auto* modes = new QButtonGroup(this);
     modes->addButton(RadioBtnNormal);
@@ -68,7 +65,6 @@ TDilgPmod::TDilgPmod(QWidget* parent) : QDialog(parent) {
     Panel1->installEventFilter(this);
     Label1 = new QLabel(Panel1);
     Label1->setObjectName("Label1");
-    tw::SetLabelCaption(Label1, 3, tw::Term(555));
     Label1->setGeometry(8, 4, 228, 20);
     // The seats where they sit at the table.
     QCheckBox** boxes[4] = {&CheckBoxN, &CheckBoxS, &CheckBoxE, &CheckBoxW};
@@ -81,6 +77,15 @@ TDilgPmod::TDilgPmod(QWidget* parent) : QDialog(parent) {
     }
 
     tw::AddOkCancelButtons(this, QRect(16, 256, 268, 34), OKBtn, CancelBtn);
+    ApplyTerms();
+}
+
+void TDilgPmod::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(550)));
+    tw::SetRadioButtonCaption(RadioBtnNormal, 3, tw::Term(552));
+    tw::SetRadioButtonCaption(RadioBtnMulti, 3, tw::Term(553));
+    tw::SetLabelCaption(Label1, 3, tw::Term(555));
+    tw::SetOkCancelCaptions(OKBtn, CancelBtn);
 }
 
 void TDilgPmod::FormShow() {

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -15,10 +17,13 @@ struct PlayerModeChoice {
     int Flags[4] = {0, 0, 0, 0};
 };
 
-class TDilgPmod : public QDialog {
+class TDilgPmod : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgPmod(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QRadioButton* RadioBtnNormal = nullptr;
     QPushButton* BitBtn1 = nullptr;  // the picture of normal mode

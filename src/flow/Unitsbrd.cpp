@@ -23,7 +23,6 @@ QString Caption() {
 TDilgSbrd::TDilgSbrd(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgSbrd");
     setModal(true);
-    setWindowTitle(Caption());
     for (int i = 0; i < 32; ++i) {
         RadioButton[i] = new QRadioButton(this);
         RadioButton[i]->setObjectName(QString("RadioButton%1").arg(i + 1));
@@ -32,13 +31,17 @@ TDilgSbrd::TDilgSbrd(QWidget* parent) : QDialog(parent) {
     }
     OKBtn = new QPushButton(this);
     OKBtn->setObjectName("OKBtn");
-    tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(this);
     CancelBtn->setObjectName("CancelBtn");
-    tw::SetButtonCaption(CancelBtn, 3, tw::Term(2));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    ApplyTerms();
+}
+
+void TDilgSbrd::ApplyTerms() {
+    setWindowTitle(Caption());
+    tw::SetOkCancelCaptions(OKBtn, CancelBtn);
 }
 
 void TDilgSbrd::Prepare(const std::vector<int>& boardNumbers, int selected) {

@@ -2,15 +2,20 @@
 #pragma once
 
 #include <QDialog>
+
+#include "model/captions_qt.h"
 #include <vector>
 
 class QPushButton;
 class QRadioButton;
 
-class TDilgSbrd : public QDialog {
+class TDilgSbrd : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgSbrd(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QRadioButton* RadioButton[32] = {};  // RadioButton1 .. RadioButton32
     QPushButton* OKBtn = nullptr;

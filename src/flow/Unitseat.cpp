@@ -13,12 +13,10 @@
 TDilgSeat::TDilgSeat(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgSeat");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(570)));
     setFixedSize(220, 206);
 
     RadioGroup1 = new QGroupBox(this);
     RadioGroup1->setObjectName("RadioGroup1");
-    tw::SetRadioGroupCaption(RadioGroup1, 3, tw::Term(571));
     RadioGroup1->setGeometry(12, 10, 196, 142);
     const char* names[4] = {"RadioButtonN", "RadioButtonS", "RadioButtonE", "RadioButtonW"};
     for (int s = 0; s < 4; ++s) {
@@ -28,6 +26,13 @@ TDilgSeat::TDilgSeat(QWidget* parent) : QDialog(parent) {
     }
 
     tw::AddOkCancelButtons(this, QRect(12, 162, 196, 34), OKBtn, CancelBtn);
+    ApplyTerms();
+}
+
+void TDilgSeat::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(570)));
+    tw::SetRadioGroupCaption(RadioGroup1, 3, tw::Term(571));
+    tw::SetOkCancelCaptions(OKBtn, CancelBtn);
 }
 
 void TDilgSeat::FormShow() {

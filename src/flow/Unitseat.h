@@ -3,14 +3,19 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-class TDilgSeat : public QDialog {
+class TDilgSeat : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgSeat(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QGroupBox* RadioGroup1 = nullptr;
     QRadioButton* SeatButton[4] = {};  // North, South, East, West

@@ -32,7 +32,6 @@ QFont CellFont(bool winner) {
 
 TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgVpla");
-    setWindowTitle(Caption());
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setModal(false);
     QPalette pal = palette();
@@ -55,7 +54,7 @@ TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
         TrickLabel[t]->setFont(plain);
         TrickLabel[t]->setStyleSheet("color: #707070;");
         TrickLabel[t]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TrickLabel[t]->setGeometry(Left, y, 2 * charWidth_, RowHeight);
+        TrickLabel[t]->setGeometry(Left - 2, y, 2 * charWidth_ + 2, RowHeight);
         for (int c = 0; c < 4; ++c) {
             const int x = cardsLeft + c * ColumnChars * charWidth_;
             SuitLabel[t][c] = new QLabel(this);
@@ -71,15 +70,23 @@ TDilgVpla::TDilgVpla(QWidget* parent) : QDialog(parent) {
     buttons->setObjectName("ButtonBox");
     CloseBtn = buttons->addButton(QDialogButtonBox::Close);
     CloseBtn->setObjectName("CloseBtn");
-    tw::SetButtonCaption(CloseBtn, 3, tw::Term(3));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     const int width = cardsLeft + (3 * ColumnChars + 3) * charWidth_ + Left;
     const int buttonsTop = Top + RowHeight * 14 + 16;
     buttons->setGeometry(Left, buttonsTop, width - 2 * Left, 34);
     setFixedSize(width, buttonsTop + 34 + 12);
+    ApplyTerms();
+}
+
+void TDilgVpla::ApplyTerms() {
+    setWindowTitle(Caption());
+    tw::SetButtonCaption(CloseBtn, 3, tw::Term(3));
+    // An open window shows the play in the notation in use.
+    if (isVisible()) Fill(tw::Game.Play);
 }
 
 void TDilgVpla::Fill(const tw::PlayRecord& record) {
+    shown_ = record;
     HeaderLabel->setText(tw::Q(tw::ReviewHeader(tw::Opt.SymbolNo)));
     HeaderLabel->adjustSize();
     for (int t = 0; t < 13; ++t)
@@ -111,4 +118,8 @@ void TDilgVpla::Reopen(const QPoint& at) {
     move(at);
     show();
     raise();
+}
+
+void TDilgVpla::Follow(const tw::PlayRecord& record) {
+    if (isVisible() && !(record == shown_)) Fill(record);
 }

@@ -4,17 +4,20 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QLabel;
 class QPushButton;
 
-namespace tw {
-struct PlayRecord;
-}
+#include "model/game.h"
 
-class TDilgVpla : public QDialog {
+class TDilgVpla : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgVpla(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QLabel* HeaderLabel = nullptr;
     QLabel* TrickLabel[13] = {};
@@ -27,7 +30,11 @@ public:
     // Closes the window if open, fills it from the deal on the table and shows it at the
     // given screen point.
     void Reopen(const QPoint& at);
+    // While the window is open: fills it again when the play record has changed (a card, Undo,
+    // Replay, Redo, another deal).
+    void Follow(const tw::PlayRecord& record);
 
 private:
     int charWidth_ = 8;
+    tw::PlayRecord shown_{};
 };

@@ -42,6 +42,7 @@ int ScreenPosOf(int seat) { return ViewTable[Opt.YourSeat][seat]; }
 void ArmTimer(int ms) {
     Flow.TimerArmed = true;
     Flow.TimerInterval = ms;
+    ++Flow.TimerArms;
 }
 
 void StopTimer() { Flow.TimerArmed = false; }
@@ -218,6 +219,25 @@ bool DummyMarkShown(Point& where) {
     if (!v.HandsShown || v.DummyMarkHidden || Game.Dummy > 3 || !HandFaceUp(Game.Dummy)) return false;
     where = Geometry(Flow.TableSize).DummyMark[ScreenPosOf(Game.Dummy)];
     return true;
+}
+
+bool TurnMarkShown(int& seat) {
+    const TableView& v = V();
+    if (Game.GamePhase != PhasePlay || Game.ReplayMode != 0 || Game.NextToAct == PlayOver || v.HandsExposed ||
+        v.ClaimFaceUp)
+        return false;
+    seat = Game.SeatToPlay;
+    return true;
+}
+
+std::string StatusPrompt() {
+    const TableView& v = V();
+    if (!v.Status[4].empty()) return v.Status[4];
+    int seat = North;
+    if (!TurnMarkShown(seat) || Game.NextToAct != UserToAct || Flow.TimerArmed || Game.WaitingEndOfTrick ||
+        v.ContinueBtn)
+        return {};
+    return Term(189) + ": " + SeatName(seat);
 }
 
 Point SelectMarkPoint() {

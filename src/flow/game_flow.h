@@ -5,6 +5,7 @@
 // through the Ui interface; the timer is only "armed, interval" here, the window owns it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "flow/table_layout.h"
 #include "model/game.h"
 #include "score/comparison_panel.h"
+#include "model/terms.h"
 
 namespace tw {
 
@@ -100,17 +102,21 @@ struct TableView {
 
 // The score box of the last finished deal, from the user's side.
 struct ScoreBoxView {
-    int Position = 0;  // the deal's position in the session
     std::string BoardNo, Contract, Declarer, MadeDown;
     std::string TrickPt, PartScore, Game, Slam, Undertrick, Total;
     bool ImpPanel = false, ClosedRoomBtn = false, ContinuationMsg = false;
     ImpPanelView Imp;   // the closed room's lines, in a team match
     int ShowCount = 0;  // grows each time the box is to be shown
+    int Position = 0;   // the deal's position in the session, 0 before the first box
 };
 
 struct FlowState {
     int TableSize = 2;  // 2 large, 1 middle
+    // The language whose rules of vulnerability score the session: the one in use when the
+    // session began, so that a change of language in its middle scores no deal differently.
+    int ScoringLanguage = 1;
     bool LastDealAvailable = false;
+    int SessionCount = 0;  // grows each time a session is ready (open windows show the new one)
     bool TeamMatch = false;
     bool ContinuationAvailable = false;  // LASTSESS.2LG exists
     bool SeatSwapped = false;
@@ -128,9 +134,11 @@ struct FlowState {
     // given back before the play is re-run.
     InferredLengths SavedInferred[MaxDeals]{};
 
-    // The window's timer: armed for TimerInterval milliseconds.
+    // The window's timer: armed for TimerInterval milliseconds. TimerArms counts the arming, so
+    // that the window starts its timer afresh even while a tick is still due.
     bool TimerArmed = false;
     int TimerInterval = 5;
+    unsigned TimerArms = 0;
 
     TableView View;
     ScoreBoxView ScoreBox;
@@ -156,6 +164,12 @@ void StartSessionOfDeals(int numberOfDeals);
 // The practice command "Automatic Deal": eight random deals.
 void PracticeAutomaticDeal();
 
+// "Restricted Deal...": the restriction dialogs, then the dealer with its progress box and, when
+// some deal missed its restrictions, the box that says so. Returns whether a new session was
+// dealt (false on Cancel: the session stays as it was); the team match then starts its closed
+// room.
+bool RestrictedDealCommand(bool teamMatch);
+
 // ---- The course of a deal -----------------------------------------------------------------
 
 void StartDeal();
@@ -176,6 +190,12 @@ void HideButtons();
 void RefreshStatusBar();
 void RefreshInfoPanel();
 void RelabelTable();  // the seat letters around the table and on the play panel
+// The words of the score box from the records of its deal, in the language in use.
+void FillScoreBoxTexts();
+// Every text of the table view and the score box again from the terms and the notation in use
+// (after a change of language). previous holds the terms in use before: a status pane that
+// showed one of them shows the same term in the new language.
+void RetextTableView(const std::array<std::string, TermCount>& previous);
 
 // Whether a seat's hand is shown face up.
 bool HandFaceUp(int seat);
@@ -185,6 +205,12 @@ HandLayout LayoutOfPosition(int screenPos);
 bool DummyMarkShown(Point& where);
 // Where the select mark goes (valid while View.SelectMark).
 Point SelectMarkPoint();
+// The seat to play during the play, marked in the centre panel beside the leader's mark;
+// false when no seat is to play.
+bool TurnMarkShown(int& seat);
+// The last pane of the status bar: the flow's prompt (View.Status[4]), else whose turn it is
+// when the user is to play.
+std::string StatusPrompt();
 
 // ---- Events ----------------------------------------------------------------------------
 

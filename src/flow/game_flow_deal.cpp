@@ -13,7 +13,7 @@ namespace tw {
 
 using namespace flow;
 
-namespace {
+namespace flow {
 
 void ShowContractInfo() {
     TableView& v = V();
@@ -29,7 +29,7 @@ void ShowContractInfo() {
     v.ContractLabelShown = v.ContractImageShown = v.DeclarerShown = true;
 }
 
-}  // namespace
+}  // namespace flow
 
 void StartDeal() {
     StopTimer();
@@ -151,7 +151,8 @@ void FinishDeal() {
     const int tricks = Game.TricksDeclarer;
 
     // 1.-2. The score, and North-South's view of it.
-    const ScoreBreakdown s = ScoreDeal(Game.Contract, Game.Declarer, ScoringVulnerability(Opt.Language), tricks);
+    const ScoreBreakdown s =
+        ScoreDeal(Game.Contract, Game.Declarer, ScoringVulnerability(Flow.ScoringLanguage), tricks);
     const int ns = passedOut ? 0 : (Partnership(Game.Declarer) == 0 ? s.Total : -s.Total);
 
     // 4. The box shows the user's side.
@@ -172,37 +173,42 @@ void FinishDeal() {
 
     // 6. The score box.
     ScoreBoxView& b = Flow.ScoreBox;
-    b.Position = i + 1;
-    b.BoardNo = Term(186) + " " + std::to_string(i >= 0 ? Game.Records.BoardNo[i] : 0);
-    if (passedOut) {
-        b.Contract = Term(193);
-        b.Declarer.clear();
-        b.MadeDown.clear();
-    } else {
-        b.Contract = V().ContractLabel + Game.Contract.str();
-        b.Declarer = V().Declarer;
-        b.MadeDown = MadeDownText(DealResult(s, tricks));
-    }
+    b.Position = Game.DealPosition;
+    // 7. The closed room beside it, in a team match.
+    b.ImpPanel = Flow.TeamMatch && i >= 0 && i < MaxDeals;
+    FillScoreBoxTexts();
     b.TrickPt = std::to_string(sign * (s.TrickScore + s.Overtricks));
     b.PartScore = std::to_string(sign * s.PartScoreBonus);
     b.Game = std::to_string(sign * s.GameBonus);
     b.Slam = std::to_string(sign * s.SlamBonus);
     b.Undertrick = s.OverUnder < 0 ? std::to_string(total) : "0";
     b.Total = std::to_string(total);
-
-    // 7. The closed room beside it, in a team match.
-    b.ImpPanel = Flow.TeamMatch && i >= 0 && i < MaxDeals;
-    // The contract label as it reads before a contract: the main window's shows "Passed Out"
-    // after an open room that passed the deal out.
-    b.Imp =
-        b.ImpPanel ? ComparisonPanel(Game.Records, i, Opt.YourSeat, Opt.SymbolNo, Term(800) + ": ") : ImpPanelView{};
-    b.ClosedRoomBtn = b.ImpPanel && ClosedRoomPlayed(Game.Records, i);
     b.ContinuationMsg = Flow.TeamMatch && Team.AutoPlayerState == 0;
 
     // 8. Show it.
     ++b.ShowCount;
     Flow.LastDealAvailable = true;
     UpdateMenus();
+}
+
+void FillScoreBoxTexts() {
+    ScoreBoxView& b = Flow.ScoreBox;
+    const int i = b.Position - 1;
+    if (i < 0 || i >= MaxDeals) return;
+    const DealRecord& r = Game.Records;
+    b.BoardNo = Term(186) + " " + std::to_string(r.BoardNo[i]);
+    if (r.Declarer[i] == DeclarerPassedOut || r.Declarer[i] > 3) {
+        b.Contract = Term(193);
+        b.Declarer.clear();
+        b.MadeDown.clear();
+    } else {
+        b.Contract = Term(800) + ": " + r.Contract[i].str();
+        b.Declarer = Term(170) + ": " + SeatName(r.Declarer[i]);
+        b.MadeDown = MadeDownText(r.Result[i]);
+    }
+    // In the new words, the closed room as it stands now.
+    b.Imp = b.ImpPanel ? ComparisonPanel(r, i, Opt.YourSeat, Opt.SymbolNo, Term(800) + ": ") : ImpPanelView{};
+    b.ClosedRoomBtn = b.ImpPanel && ClosedRoomPlayed(r, i);
 }
 
 void ExposeHands() {

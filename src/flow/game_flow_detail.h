@@ -21,6 +21,8 @@ bool UserPlays(int seat);
 
 void TakePlayedCardsOff();
 void HideContractInfo();
+// The contract, its picture and its declarer in the information panel (or "Passed Out").
+void ShowContractInfo();
 void ShowHcpLabels();
 // Puts the select mark on the hand of the seat to play.
 void PlaceSelectMark();

@@ -80,7 +80,7 @@ void ChangeSeatCommand(int seat) {
 
 void LevelCommand(int level) {
     if (Game.BusyFlag) return;
-    Opt.PlayLevel = std::clamp(level, 1, 3);
+    Opt.PlayLevel = std::clamp(level, 1, 4);
     SetPlayLevel(Opt.PlayLevel, 0);
     RefreshStatusBar();
 }

@@ -115,11 +115,8 @@ void CountTrick(int winner) {
 void BeginPlay() {
     TableView& v = V();
     Game.TableHands = Game.DealtHands;
-    if (Game.ReplayMode == 0) {
+    if (Game.ReplayMode == 0)
         for (int s = 0; s < 4; ++s) Signals.PersonSeat[s] = (Opt.PlayerMode != ModeNone && Opt.ControlFlags[s]) ? 1 : 0;
-        if (Game.DealPosition >= 1 && Game.DealPosition <= MaxDeals)
-            Flow.SavedInferred[Game.DealPosition - 1] = GetInferredLengths();
-    }
     // A hint's re-run reads the stop trick's row up to the user's turn; an Undo's re-run stops
     // before that row, whose cards are taken back.
     const int keep = Game.ReplayMode == 2 ? Game.ReplayStopTrick : Game.ReplayMode == 1 ? Game.ReplayStopTrick - 1 : 0;
@@ -137,6 +134,10 @@ void BeginPlay() {
 
     int leader = North;
     InitPlay(leader);
+    // Saved as the play starts: before InitPlay the engine may still hold what a hint's card
+    // taught it.
+    if (Game.ReplayMode == 0 && Game.DealPosition >= 1 && Game.DealPosition <= MaxDeals)
+        Flow.SavedInferred[Game.DealPosition - 1] = GetInferredLengths();
     Game.Leader = Game.SeatToPlay = leader;
     Game.NextToAct = UserPlays(leader) ? UserToAct : ComputerToAct;
     Game.TrickNo = 1;

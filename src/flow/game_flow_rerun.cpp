@@ -50,6 +50,30 @@ void RunRerun() {
     TimerStep();
 }
 
+// The play again from its opening lead.
+void PlayFromTheStart() {
+    BeginPlay();
+    ArmTimer(StepInterval);
+}
+
+// Back to a point of the play: with rerun the recorded cards before it are played again (mode 1
+// after Undo, 2 after Hint), else the play starts again from its opening lead.
+void GoBackTo(bool rerun, int mode, int stopTrick, int stopPos) {
+    if (rerun) {
+        StartRerun(mode, stopTrick, stopPos);
+        RunRerun();
+    } else {
+        PlayFromTheStart();
+    }
+    UpdateMenus();
+}
+
+// What the engine had inferred when the play of this deal started.
+void RestoreInferredLengths() {
+    if (Game.DealPosition >= 1 && Game.DealPosition <= MaxDeals)
+        SetInferredLengths(Flow.SavedInferred[Game.DealPosition - 1]);
+}
+
 }  // namespace
 
 void HintCommand() {
@@ -74,14 +98,7 @@ void HintCommand() {
     if (status == PlayAccepted) ShowBox(BoxKind::Information, Term(52) + "  " + CardTextInNotation(card, Opt.SymbolNo));
 
     // 3. The engine has moved on: the play is run again up to the user's turn.
-    if (Game.TrickNo > 1 || Game.TrickPos > 1) {
-        StartRerun(2, Game.TrickNo, Game.TrickPos);
-        RunRerun();
-    } else {
-        BeginPlay();
-        ArmTimer(StepInterval);
-    }
-    UpdateMenus();
+    GoBackTo(Game.TrickNo > 1 || Game.TrickPos > 1, 2, Game.TrickNo, Game.TrickPos);
 }
 
 void UndoCommand() {
@@ -104,16 +121,8 @@ void UndoCommand() {
         stop = std::max(0, Game.TrickNo - 2);
 
     // 2.-3. The tricks before it are re-run; from the first trick the play simply starts again.
-    if (Game.DealPosition >= 1 && Game.DealPosition <= MaxDeals)
-        SetInferredLengths(Flow.SavedInferred[Game.DealPosition - 1]);
-    if (stop > 1) {
-        StartRerun(1, stop, 1);
-        RunRerun();
-    } else {
-        BeginPlay();
-        ArmTimer(StepInterval);
-    }
-    UpdateMenus();
+    RestoreInferredLengths();
+    GoBackTo(stop > 1, 1, stop, 1);
 }
 
 void ReplayCommand() {
@@ -124,10 +133,8 @@ void ReplayCommand() {
     v.PlayPanel = false;
     TakePlayedCardsOff();
     HideButtons();
-    if (Game.DealPosition >= 1 && Game.DealPosition <= MaxDeals)
-        SetInferredLengths(Flow.SavedInferred[Game.DealPosition - 1]);
-    BeginPlay();
-    ArmTimer(StepInterval);
+    RestoreInferredLengths();
+    PlayFromTheStart();
 }
 
 }  // namespace tw

@@ -2,14 +2,18 @@
 // hand file, and the close.
 #include <filesystem>
 
+#include "deal/deal_file.h"
 #include "deal/dealer.h"
 #include "deal/hand_file.h"
+#include "deal/restrict_grid.h"
 #include "flow/game_flow.h"
 #include "flow/game_flow_detail.h"
 #include "flow/startup.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "teammatch/closed_files.h"
 #include "teammatch/team_match.h"
+#include "platform/ui.h"
 
 namespace tw {
 
@@ -18,6 +22,7 @@ using namespace flow;
 void SetInitialState(int tableSize) {
     Flow = FlowState{};
     Flow.TableSize = tableSize;
+    Flow.ScoringLanguage = Opt.Language;
     Game.TableHands = Hands{};
     Game.DealtHands = Hands{};
     Game.CurrentCard = CardName{};
@@ -46,7 +51,7 @@ void SetInitialState(int tableSize) {
     RelabelTable();
     std::error_code ec;
     ResetTeamMatchState();
-    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(ProgramFolder(), LastSessionFileName), ec);
+    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(UserFolder(), LastSessionFileName), ec);
     V().SessionStartLabel = true;
     UpdateMenus();
 }
@@ -62,6 +67,7 @@ void ResetSession() {
     if (Flow.TeamMatch) SaveLastSession();
     Flow.TeamMatch = false;
     Flow.LastDealAvailable = false;
+    Flow.ScoringLanguage = Opt.Language;
     GiveSeatBack();
     ResetDealRecords(Game);
 }
@@ -69,6 +75,7 @@ void ResetSession() {
 void SessionReady() {
     TableView& v = V();
     Game.GamePhase = PhaseSessionReady;
+    ++Flow.SessionCount;
     Game.Declarer = DeclarerNotDecided;
     Game.Dummy = NoDummy;
     v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;
@@ -103,13 +110,38 @@ void PracticeAutomaticDeal() {
     SessionReady();
 }
 
+bool RestrictedDealCommand(bool teamMatch) {
+    if (Game.BusyFlag) return false;
+    Ui& ui = CurrentUi();
+    if (!ui.RestrictDeals(teamMatch)) return false;
+    ResetSession();
+    ui.UpdateView();
+    ui.DealProgressOpen();
+    const DealStatusLines lines =
+        RestrictedDeal(DealParams.NumberOfDeals, CurrentRestrictions, DealParams.Seed, DealParams.AttemptLimit, [](int) {
+            const DealStatusLines now = StatusLinesOf(DealStatus);
+            CurrentUi().DealProgressUpdate(now.Line1, now.Line2);
+        });
+    ui.DealProgressClose();
+    if (lines.AnyNotSatisfied) {
+        // What piled up while dealing runs first, with every command refused.
+        Game.BusyFlag = true;
+        PumpMessages();
+        Game.BusyFlag = false;
+        ui.ShowDealsNotSatisfied(lines.Line1, lines.Line2);
+    }
+    EngineNewSession = true;
+    SessionReady();
+    return true;
+}
+
 bool LoadHandFileCommand(const std::string& fileName) {
     if (Game.BusyFlag) return false;
     StopTimer();
     Game.GamePhase = PhaseIdle;
     Game.WaitingEndOfTrick = false;
     int numbers[MaxDeals] = {};
-    if (ReadHandFile(fileName, numbers, HandFileDestination::Session) != HandFileOk) {
+    if (ReadDealFile(fileName, numbers, HandFileDestination::Session) != HandFileOk) {
         ClearTable();
         return false;
     }
@@ -132,6 +164,13 @@ void ClearTable() {
     HideButtons();
     v.SessionStartLabel = true;
     v.Status[4].clear();
+    // The deals of the last session are no longer on the table; a team match among them is
+    // saved first, as a new session would save it.
+    if (Flow.TeamMatch) SaveLastSession();
+    Flow.TeamMatch = false;
+    Game.NumberOfDeals = 0;
+    Game.DealPosition = 0;
+    RefreshStatusBar();
     UpdateMenus();
 }
 

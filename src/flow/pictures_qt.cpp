@@ -1,5 +1,7 @@
 #include "flow/pictures_qt.h"
 
+#include <QWidget>
+
 #include "flow/table_layout.h"
 #include "model/game.h"
 #include "model/notation.h"
@@ -29,6 +31,21 @@ std::string LoadTablePictures(TablePictures& pictures, const std::string& folder
         Load(pictures.SmallBid[i], folder, BidFile(1, i, suffix), missing);
     }
     return missing;
+}
+
+const char* SuitGlyph(int suit) {
+    static const char* const Glyphs[4] = {"\u2663", "\u2666", "\u2665", "\u2660"};
+    return Glyphs[suit & 3];
+}
+
+QColor SuitGlyphColour(int suit) { return suit == Diamonds || suit == Hearts ? RedSuitColour : PanelTextColour; }
+
+void PaintWidget(QWidget* w, const QColor& background, const QColor& text) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
 }
 
 TablePictures& Pictures() {

@@ -1,8 +1,11 @@
 // The card and bid pictures of the table, loaded once at start-up from ParentFolder + "card/".
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <string>
+
+class QWidget;
 
 namespace tw {
 
@@ -20,5 +23,19 @@ std::string LoadTablePictures(TablePictures& pictures, const std::string& folder
 
 // The pictures in use (filled at start-up).
 TablePictures& Pictures();
+
+// The colours of the card table and its panels.
+inline const QColor FeltColour{18, 112, 52};
+inline const QColor DarkFeltColour{10, 80, 36};
+inline const QColor PanelFaceColour{244, 239, 223};
+inline const QColor PanelTextColour{28, 42, 28};
+inline const QColor RedSuitColour{192, 0, 0};
+
+// The suit symbol of a suit (clubs 0 .. spades 3) and its colour: red for diamonds and hearts.
+const char* SuitGlyph(int suit);
+QColor SuitGlyphColour(int suit);
+
+// Fills a widget's background with a colour and sets the colour of its text.
+void PaintWidget(QWidget* w, const QColor& background, const QColor& text);
 
 }  // namespace tw

@@ -14,6 +14,11 @@ int ScreenSizeClass(int width, int height);
 // The table size: the class limited by ScreenSizeMax.
 int TableSizeFor(int screenClass, int screenSizeMax);
 
+// The factor the large table is shown at on a desktop of width x height: 1 up to the screens the
+// layout was made for, and on a screen at least 30% larger than 1024 x 768 in both directions the
+// space it offers, in steps of 0.05. The middle table is never scaled.
+double TableScaleFor(int width, int height, int tableSize);
+
 struct StartupState {
     bool ProgramClosing = true;
     bool TermsFailed = false;

@@ -1,11 +1,13 @@
 // The main program's start, window creation and message loop.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <string>
 
 #include "platform/ui.h"
 
+class TDilgDeal;
 class TFormMain;
 
 namespace tw {
@@ -28,10 +30,17 @@ public:
                              int checked) override;
     bool ConfirmClosedRoomPlay(bool& showEachTime) override;
     void ShowAutoPlayerWait(bool shown) override;
+    bool RestrictDeals(bool teamMatch) override;
+    void ShowClosedRoomPlay(int position) override;
+    void DealProgressOpen() override;
+    void DealProgressUpdate(const std::string& line1, const std::string& line2) override;
+    void DealProgressClose() override;
+    void ShowDealsNotSatisfied(const std::string& line1, const std::string& line2) override;
     void UpdateView() override;
 
 private:
     Ui* base_;
+    QPointer<TDilgDeal> progress_;  // the dealer's box while it deals
 };
 
 struct TarnwickRun {

@@ -17,45 +17,52 @@ TDilgHowP::TDilgHowP(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgHowP");
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setModal(false);
-    setWindowTitle(tw::Q(tw::Term(270)));
 
     TitleLabel = new QLabel(this);
     TitleLabel->setObjectName("TitleLabel");
+    for (int i = 0; i < 8; ++i) {
+        Label[i] = new QLabel(this);
+        Label[i]->setObjectName(QString("Label%1").arg(i + 1));
+    }
+    WarningLabel = new QLabel(this);
+    WarningLabel->setObjectName("WarningLabel");
+    WarningLabel->setStyleSheet("color: #b00000;");
+    CheckBox1 = new QCheckBox(this);
+    CheckBox1->setObjectName("CheckBox1");
+
+    buttons_ = new QDialogButtonBox(this);
+    buttons_->setObjectName("ButtonBox");
+    OKBtn = buttons_->addButton(QDialogButtonBox::Ok);
+    OKBtn->setObjectName("OKBtn");
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    ApplyTerms();
+}
+
+void TDilgHowP::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(270)));
     tw::SetLabelCaption(TitleLabel, 1, tw::Term(270));
     TitleLabel->move(20, 14);
     TitleLabel->adjustSize();
     int y = 50, width = TitleLabel->width();
     for (int i = 0; i < 8; ++i) {
-        Label[i] = new QLabel(this);
-        Label[i]->setObjectName(QString("Label%1").arg(i + 1));
         tw::SetLabelCaption(Label[i], 3, tw::Term(272 + i));
         Label[i]->move(24, y);
         Label[i]->adjustSize();
         width = std::max(width, Label[i]->width());
         y += 22;
     }
-    WarningLabel = new QLabel(this);
-    WarningLabel->setObjectName("WarningLabel");
     tw::SetLabelCaption(WarningLabel, 3, tw::Term(280));
-    WarningLabel->setStyleSheet("color: #b00000;");
     WarningLabel->move(24, y + 8);
     WarningLabel->adjustSize();
     width = std::max(width, WarningLabel->width());
 
-    CheckBox1 = new QCheckBox(this);
-    CheckBox1->setObjectName("CheckBox1");
     tw::SetCheckBoxCaption(CheckBox1, 3, tw::Term(285));
     CheckBox1->move(20, y + 44);
     CheckBox1->adjustSize();
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->setObjectName("ButtonBox");
-    OKBtn = buttons->addButton(QDialogButtonBox::Ok);
-    OKBtn->setObjectName("OKBtn");
     tw::SetButtonCaption(OKBtn, 3, tw::Term(1));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     const int w = std::max(width + 48, 360);
-    buttons->setGeometry(20, y + 76, w - 40, 34);
+    buttons_->setGeometry(20, y + 76, w - 40, 34);
     setFixedSize(w, y + 122);
 }
 

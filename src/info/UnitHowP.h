@@ -4,14 +4,20 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QCheckBox;
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 
-class TDilgHowP : public QDialog {
+class TDilgHowP : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgHowP(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QLabel* TitleLabel = nullptr;
     QLabel* Label[8] = {};  // the instructions, terms 272 to 279
@@ -26,4 +32,7 @@ public:
 public slots:
     // Closing writes the box to the settings file; the window does not come back in this run.
     void done(int result) override;
+
+private:
+    QDialogButtonBox* buttons_ = nullptr;
 };

@@ -9,27 +9,47 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "model/captions_qt.h"
+#include "info/UnitLang.h"
 #include "model/game.h"
 #include "model/ini.h"
 #include "model/notation.h"
 #include "model/settings.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 
-namespace {
-constexpr const char* Version = "3.00";
-// The maker's other program; for French two editions are offered.
-constexpr const char* ProductName = "Lumen Quillon";
-constexpr const char* ProductNames = "Lumen Quillon / Quillon Duo";
+namespace tw {
 
-// The configured web page when it is an http or https address (nothing else is opened).
+std::string VersionLine() { return Term(251) + "  " + ProgramVersion; }
+
+std::string ProductLine(int language) { return language == 2 ? "Lumen Quillon / Quillon Duo" : "Lumen Quillon"; }
+
 QString WebAddress(int language) {
-    const QUrl url(QString::fromStdString(TDilgOinf::WebPage(language)), QUrl::StrictMode);
+    IniFile ini(SettingsPath());
+    const std::string page = ini.ReadString("Links", language == 1 ? "WebPageJp" : "WebPage", "");
+    const QUrl url(QString::fromStdString(page), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty()) return {};
     return url.toString();
 }
 
+void SetLinkLabel(QLabel* label, int language) {
+    const QString page = WebAddress(language);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label->setFont(SlotFont(3));
+    label->setText("<a href=\"page\">" + page.toHtmlEscaped() + "</a>");
+    label->adjustSize();
+    label->setVisible(!page.isEmpty());
+}
+
+void OpenWebPage(int language) {
+    const QString page = WebAddress(language);
+    if (!page.isEmpty()) QDesktopServices::openUrl(QUrl(page));
+}
+
+}  // namespace tw
+
+namespace {
 QLabel* NewLabel(QWidget* parent, const char* name, int x, int y) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
@@ -55,8 +75,6 @@ TDilgOinf::TDilgOinf(QWidget* parent) : QDialog(parent) {
     Label1 = NewLabel(GroupBox1, "Label1", 12, 24);
     Label5 = NewLabel(GroupBox1, "Label5", 12, 46);
     LinkLabel = NewLabel(GroupBox1, "LinkLabel", 12, 124);
-    LinkLabel->setTextFormat(Qt::RichText);
-    LinkLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     connect(LinkLabel, &QLabel::linkActivated, this, &TDilgOinf::LinkLabelClick);
     LinkLabel->hide();
 
@@ -70,34 +88,32 @@ TDilgOinf::TDilgOinf(QWidget* parent) : QDialog(parent) {
     LanguageBtn->setText("Languages...");
     LanguageBtn->setGeometry(300, 286, 110, 30);
     LanguageBtn->setVisible(false);
-}
-
-std::string TDilgOinf::WebPage(int language) {
-    tw::IniFile ini(tw::SettingsPath());
-    return ini.ReadString("Links", language == 1 ? "WebPageJp" : "WebPage", "");
+    connect(LanguageBtn, &QPushButton::clicked, this, &TDilgOinf::LanguageBtnClick);
 }
 
 bool TDilgOinf::LoadTexts() {
     tw::ResetTerms();
     const std::string suffix = tw::LanguageSuffix(tw::Opt.Language);
     std::string message;
-    if (tw::LoadTermsFile(tw::FindFileNoCase(tw::ProgramFolder(), "terms" + suffix + ".TXT"), suffix, message) !=
+    if (tw::LoadTermsFile(tw::FindFileNoCase(tw::DataFolder(), "terms" + suffix + ".TXT"), suffix, message) !=
         tw::TermsOk)
         return false;
+    ApplyTerms();
+    return true;
+}
+
+void TDilgOinf::ApplyTerms() {
     using tw::Term;
     setWindowTitle(tw::Q(Term(250)));
-    tw::SetLabelCaption(VersionLabel, 1, Term(251) + "  " + Version);
+    tw::SetLabelCaption(VersionLabel, 1, tw::VersionLine());
     tw::SetLabelCaption(Label2, 3, Term(252));
     tw::SetLabelCaption(Label3, 3, Term(253));
     tw::SetLabelCaption(Label4, 3, Term(254));
     tw::SetGroupBoxCaption(GroupBox1, 3, Term(257));
-    tw::SetLabelCaption(Label1, 1, tw::Opt.Language == 2 ? ProductNames : ProductName);
+    tw::SetLabelCaption(Label1, 1, tw::ProductLine(tw::Opt.Language));
     tw::SetLabelCaption(Label5, 3,
                         Term(258) + "\n" + Term(259) + "\n" + Term(260) + "\n" + Term(261) + "\n" + Term(262));
-    const QString page = WebAddress(tw::Opt.Language);
-    LinkLabel->setFont(tw::SlotFont(3));
-    LinkLabel->setText("<a href=\"page\">" + page.toHtmlEscaped() + "</a>");
-    LinkLabel->setVisible(!page.isEmpty());
+    tw::SetLinkLabel(LinkLabel, tw::Opt.Language);
     tw::SetButtonCaption(OKBtn, 3, Term(1));
     int right = 0;
     for (QLabel* l : {VersionLabel, Label2, Label3, Label4, Label1, Label5, LinkLabel}) {
@@ -110,7 +126,7 @@ bool TDilgOinf::LoadTexts() {
     setFixedSize(w, 330);
     GroupBox1->resize(w - 28, GroupBox1->height());
     OKBtn->move((w - OKBtn->width()) / 2, OKBtn->y());
-    return true;
+    LanguageBtn->move(w - LanguageBtn->width() - 20, LanguageBtn->y());
 }
 
 void TDilgOinf::FormShow() {
@@ -120,7 +136,9 @@ void TDilgOinf::FormShow() {
     }
 }
 
-void TDilgOinf::LinkLabelClick() {
-    const QString page = WebAddress(tw::Opt.Language);
-    if (!page.isEmpty()) QDesktopServices::openUrl(QUrl(page));
+void TDilgOinf::LinkLabelClick() { tw::OpenWebPage(tw::Opt.Language); }
+
+void TDilgOinf::LanguageBtnClick() {
+    TDilgLang dialog(this);
+    dialog.Ask();
 }

@@ -1,12 +1,15 @@
 #include "model/captions_qt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 #include "model/terms.h"
 
@@ -44,12 +47,25 @@ QDialogButtonBox* AddOkCancelButtons(QDialog* dialog, const QRect& geometry, QPu
     ok->setObjectName("OKBtn");
     cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName("CancelBtn");
-    SetButtonCaption(ok, 3, Term(1));
-    SetButtonCaption(cancel, 3, Term(2));
+    SetOkCancelCaptions(ok, cancel);
     buttons->setGeometry(geometry);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
+}
+
+void SetOkCancelCaptions(QPushButton* ok, QPushButton* cancel) {
+    SetButtonCaption(ok, 3, Term(1));
+    SetButtonCaption(cancel, 3, Term(2));
+}
+
+void ApplyTermsToAllWindows() {
+    // Collected first: a window may create or delete widgets while it applies its texts.
+    std::vector<QPointer<QWidget>> users;
+    for (QWidget* w : QApplication::allWidgets())
+        if (dynamic_cast<TermsUser*>(w)) users.emplace_back(w);
+    for (const QPointer<QWidget>& w : users)
+        if (w) dynamic_cast<TermsUser*>(w.data())->ApplyTerms();
 }
 
 void SetGroupBoxCaption(QGroupBox* control, int slot, const std::string& text) {

@@ -33,6 +33,21 @@ void SetCheckBoxCaption(QCheckBox* control, int slot, const std::string& text);
 // geometry and wired to accept and reject.
 QDialogButtonBox* AddOkCancelButtons(QDialog* dialog, const QRect& geometry, QPushButton*& ok, QPushButton*& cancel);
 
+// Sets the captions of such OK and Cancel buttons (terms 1 and 2).
+void SetOkCancelCaptions(QPushButton* ok, QPushButton* cancel);
+
+// A window whose texts come from the language file. ApplyTerms sets every text again from the
+// TermsTable and the font slots (and fits the window to them): at creation, and when the user
+// changes the language while the window exists.
+class TermsUser {
+public:
+    virtual ~TermsUser() = default;
+    virtual void ApplyTerms() = 0;
+};
+
+// Calls ApplyTerms on every window of the application that is a TermsUser.
+void ApplyTermsToAllWindows();
+
 // A std::string (UTF-8) as a QString.
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -14,6 +14,10 @@ void ResetDealRecords(GameState& g) {
         g.Records.Result[i] = 0;
         g.Records.Score[i] = 0;
         g.Records.Contract[i] = NoContract;
+        g.Records.ClosedDeclarer[i] = DeclarerNotDecided;
+        g.Records.ClosedResult[i] = 0;
+        g.Records.ClosedScore[i] = 0;
+        g.Records.ClosedContract[i] = NoContract;
         g.PlayRecords.Deal[i] = BlankPlayRecord();
     }
 }

@@ -53,10 +53,12 @@ constexpr int PlayRecordColumnOfSeat(int seat) { return ViewTable[South][seat]; 
 struct PlayRecordRow {
     CardName Card[4];
     FixedText<2> Winner;
+    friend bool operator==(const PlayRecordRow&, const PlayRecordRow&) = default;
 };
 
 struct PlayRecord {
     PlayRecordRow Trick[TrickCount];
+    friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
 };
 
 // The play records of every deal of the session, indexed by deal position - 1.
@@ -131,8 +133,8 @@ struct GameState {
 extern GameState Game;
 extern Options Opt;
 
-// Starts a new session's records: declarers 4, results and scores 0, contracts blank,
-// play records blank.
+// Starts a new session's records: declarers 4 in both rooms, results and scores 0, contracts
+// blank, play records blank.
 void ResetDealRecords(GameState& g);
 
 // A play record with every card cell three spaces and every winner cell two spaces.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "model/utf8.h"
 #include "platform/platform.h"
 
 namespace tw {
@@ -42,6 +43,8 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     std::string line;
     while (in && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // An editor's byte-order mark would hide the first section header.
+        if (lines_.empty()) bom_ = DropUtf8Bom(line);
         lines_.push_back(line);
     }
 }
@@ -119,7 +122,7 @@ void IniFile::WriteInteger(const std::string& section, const std::string& key, i
 }
 
 bool IniFile::Save() const {
-    std::string text;
+    std::string text = bom_ ? std::string(Utf8Bom) : std::string();
     for (const std::string& l : lines_) text += l + "\r\n";
     return WriteFileReplacing(path_, text);
 }

@@ -38,6 +38,7 @@ private:
 
     std::string path_;
     std::vector<std::string> lines_;
+    bool bom_ = false;  // the file starts with a UTF-8 byte-order mark, kept when saving
 };
 
 // Reads one integer key of a file (opened and closed at once).

@@ -2,6 +2,7 @@
 
 #include "model/ini.h"
 #include "model/notation.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 
 namespace tw {
@@ -20,13 +21,14 @@ bool IsFileNameFragment(const std::string& s) {
 const char* const ControlKeys[4] = {"ControlNorth", "ControlSouth", "ControlEast", "ControlWest"};
 }  // namespace
 
-std::string SettingsPath() { return FindFileNoCase(ProgramFolder(), SettingsFileName); }
+std::string SettingsPath() { return FindFileNoCase(SettingsFolder(), SettingsFileName); }
+
+int LanguageFromSetting(int value) { return (value < 0 || value > LanguageMax) ? 1 : value; }
 
 void ReadLanguageSettings(Options& o) {
     IniFile ini(SettingsPath());
     o.SymbolNo = ReadRanged(ini, "SymbolNo", 10, 0, NotationOffered - 1);
-    int lang = ini.ReadInteger(SettingsSection, "Language", 1);
-    o.Language = (lang < 0 || lang > LanguageMax) ? 1 : lang;
+    o.Language = LanguageFromSetting(ini.ReadInteger(SettingsSection, "Language", 1));
 }
 
 void ReadSettings(Options& o) {
@@ -34,10 +36,16 @@ void ReadSettings(Options& o) {
     o.YourSeat = ReadRanged(ini, "YourSeat", South, 0, 3);
     int mode = ReadRanged(ini, "PlayerMode", ModeNormal, 0, 3);
     o.PlayerMode = mode == 2 ? ModeNormal : mode;
-    for (int s = 0; s < 4; ++s) o.ControlFlags[s] = ReadRanged(ini, ControlKeys[s], 0, 0, 1);
+    bool anySeat = false;
+    for (int s = 0; s < 4; ++s) {
+        o.ControlFlags[s] = ReadRanged(ini, ControlKeys[s], 0, 0, 1);
+        anySeat = anySeat || o.ControlFlags[s] != 0;
+    }
+    // Multi-control with no seat ticked is the computer playing every seat.
+    if (o.PlayerMode == ModeMulti && !anySeat) o.PlayerMode = ModeNone;
     o.HandDisplayMode = ReadRanged(ini, "HandDisplayMode", 0, 0, 1);
     o.ShowHCPMode = ReadRanged(ini, "ShowHCPMode", 0, 0, 1);
-    o.PlayLevel = ReadRanged(ini, "PlayLevel", 2, 1, 3);
+    o.PlayLevel = ReadRanged(ini, "PlayLevel", 2, 1, 4);
     o.T10 = ini.ReadInteger(SettingsSection, "T-10", 1);
     o.CardFaceType = ini.ReadString(SettingsSection, "CardFaceType", "");
     // Inserted into picture file names: a path component would point elsewhere.

@@ -14,6 +14,10 @@ constexpr const char* SettingsSection = "Tarnwick";
 // The path of TW.INI in the program folder (found whatever its case).
 std::string SettingsPath();
 
+// The language a Language value stands for: one outside 0..LanguageMax reads as Japanese (1).
+// Both programs read it alike, so that both rooms of a team match score with one vulnerability.
+int LanguageFromSetting(int value);
+
 // Reads SymbolNo and Language (what the language dialog reads when it is created).
 void ReadLanguageSettings(Options& o);
 

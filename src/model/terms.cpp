@@ -5,6 +5,7 @@
 
 #include "model/notation.h"
 #include "model/utf8.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 
@@ -82,6 +83,15 @@ const std::string& Term(int n) {
     return TermsTable[n];
 }
 
+std::string WithArgument(std::string text, const std::string& value) {
+    const std::size_t at = text.find("%1");
+    if (at == std::string::npos)
+        text += " " + value;
+    else
+        text.replace(at, 2, value);
+    return text;
+}
+
 void ResetTerms() {
     TermsTable.fill(Unset);
     for (int i = 0; i < 5; ++i) FontSlots[i] = DefaultSlots[i];
@@ -94,8 +104,11 @@ int LoadTermsFile(const std::string& path, const std::string& suffix, std::strin
         return TermsCannotOpen;
     }
     std::string line;
+    bool first = true;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (first) DropUtf8Bom(line);
+        first = false;
         if (line.empty() || line[0] == '*') continue;
         int slot = 0;
         std::string key;
@@ -128,7 +141,7 @@ int LoadTermsFile(const std::string& path, const std::string& suffix, std::strin
 
 int LoadTerms(int language) {
     const std::string suffix = LanguageSuffix(language);
-    const std::string path = FindFileNoCase(ProgramFolder(), "terms" + suffix + ".TXT");
+    const std::string path = FindFileNoCase(DataFolder(), "terms" + suffix + ".TXT");
     std::string message;
     int status = LoadTermsFile(path, suffix, message);
     if (status != TermsOk) CurrentUi().MessageBox(message, "Error", BoxKind::Error, BoxButtons::Ok);

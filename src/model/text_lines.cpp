@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/utf8.h"
+
 namespace tw {
 
 namespace {
@@ -27,7 +29,7 @@ bool ReadTextLine(std::istream& in, std::string& line, bool& first) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (first) {
         first = false;
-        if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        DropUtf8Bom(line);
     }
     return true;
 }

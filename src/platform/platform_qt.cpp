@@ -1,26 +1,47 @@
 #include "platform/platform_qt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QDate>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTime>
 #include <QScreen>
 
+#include "model/terms.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 
 namespace tw {
 
 namespace {
+QPointer<QWidget> boxOwner;
+
+// The window a box is centred on: the active window of the program, else its main window (a
+// dialog that has just closed may still count as active while it is hidden).
+QWidget* BoxParent() {
+    QWidget* active = QApplication::activeModalWidget();
+    if (!active) active = QApplication::activeWindow();
+    if (active && active->isVisible()) return active;
+    return boxOwner && boxOwner->isVisible() ? boxOwner.data() : nullptr;
+}
+
+// A button of a box with its caption from the language file, once that is loaded.
+void Caption(QMessageBox& box, QMessageBox::StandardButton which, int term) {
+    const std::string& text = Term(term);
+    if (QAbstractButton* b = box.button(which); b && !text.empty() && text != UnsetTerm)
+        b->setText(QString::fromStdString(text));
+}
+
 class QtUi : public Ui {
 public:
     BoxResult MessageBox(const std::string& text, const std::string& caption, BoxKind kind,
                          BoxButtons buttons) override {
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(BoxParent());
         box.setWindowTitle(QString::fromStdString(caption));
         box.setText(QString::fromStdString(text));
         static const QMessageBox::Icon icons[4] = {QMessageBox::Critical, QMessageBox::Information,
@@ -32,6 +53,11 @@ public:
             case BoxButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
             case BoxButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
         }
+        Caption(box, QMessageBox::Ok, 1);
+        Caption(box, QMessageBox::Cancel, 2);
+        Caption(box, QMessageBox::Yes, 4);
+        Caption(box, QMessageBox::No, 5);
+        Caption(box, QMessageBox::Retry, 188);
         switch (box.exec()) {
             case QMessageBox::Ok: return BoxResult::Ok;
             case QMessageBox::Yes: return BoxResult::Yes;
@@ -118,6 +144,8 @@ long ChildId(ChildProcess handle) {
     return p ? static_cast<long>(p->processId()) : 0;
 }
 }  // namespace
+
+void SetMessageBoxOwner(QWidget* window) { boxOwner = window; }
 
 void InstallQtPlatform() {
     SetPumpMessagesHook(&Pump);

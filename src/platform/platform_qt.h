@@ -2,8 +2,14 @@
 // and real message boxes.
 #pragma once
 
+class QWidget;
+
 namespace tw {
 
 void InstallQtPlatform();
+
+// The program's main window: message boxes are centred on it when no window of the program is
+// active.
+void SetMessageBoxOwner(QWidget* window);
 
 }  // namespace tw

@@ -39,6 +39,13 @@ bool Ui::ConfirmClosedRoomPlay(bool&) {
     return MessageBox(text, BoxCaption(BoxKind::Question), BoxKind::Question, BoxButtons::YesNo) == BoxResult::Yes;
 }
 
+void Ui::ShowDealsNotSatisfied(const std::string& line1, const std::string& line2) {
+    std::string text = Term(340) + "\n\n" + line1;
+    if (!line2.empty()) text += "\n" + line2;
+    text += "\n\n" + Term(341);
+    MessageBox(text, BoxCaption(BoxKind::Information), BoxKind::Information, BoxButtons::Ok);
+}
+
 Ui& CurrentUi() { return *current; }
 void SetUi(Ui* ui) { current = ui ? ui : &stderrUi; }
 

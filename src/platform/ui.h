@@ -54,6 +54,15 @@ public:
     // The wait for the previous auto player to end, shown (true) or closed; its "Force to
     // Continue" button calls ForceContinueClick.
     virtual void ShowAutoPlayerWait(bool /*shown*/) {}
+    // The dealer's box while restricted deals are made: opened before the first deal, given the
+    // status lines ("O" or "X" per deal made, deals 1-16 and 17-32) after each deal, closed at
+    // the end.
+    virtual void DealProgressOpen() {}
+    virtual void DealProgressUpdate(const std::string& /*line1*/, const std::string& /*line2*/) {}
+    virtual void DealProgressClose() {}
+    // Some deal missed its restrictions: the status lines are shown until OK. The default shows
+    // them in an information box.
+    virtual void ShowDealsNotSatisfied(const std::string& line1, const std::string& line2);
     // The state changed and must be seen now (before a question or a long computation).
     virtual void UpdateView() {}
 };

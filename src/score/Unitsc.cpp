@@ -34,7 +34,6 @@ void SetValue(QLabel* l, const std::string& text) {
 TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
     setObjectName("FormSc");
     setModal(false);
-    setWindowTitle(tw::Q(tw::Term(410)));
     setFixedSize(453, 293);
 
     BoardNo = NewLabel(this, "BoardNo", 16, LineTop);
@@ -46,12 +45,9 @@ TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
     QLabel** values[6] = {&TrickPt, &PartScore, &Game, &Slam, &Undertrick, &Total};
     const char* nameIds[6] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
     const char* valueIds[6] = {"TrickPt", "PartScore", "Game", "Slam", "Undertrick", "Total"};
-    const int terms[6] = {412, 413, 414, 807, 415, 416};
     for (int i = 0; i < 6; ++i) {
         const int y = LineTop + i * LineStep + (i == 5 ? 12 : 0);
         *names[i] = NewLabel(this, nameIds[i], NameLeft, y);
-        tw::SetLabelCaption(*names[i], 3, tw::Term(terms[i]));
-        (*names[i])->adjustSize();
         *values[i] = NewLabel(this, valueIds[i], ValueLeft, y);
         SetValue(*values[i], "0");
     }
@@ -74,31 +70,38 @@ TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
     ImpPanel->hide();
 
     ContinuationMsg = NewLabel(this, "ContinuationMsg", 200, 196);
-    tw::SetLabelCaption(ContinuationMsg, 3, tw::Term(420) + "\n" + tw::Term(421));
-    ContinuationMsg->adjustSize();
     ContinuationMsg->hide();
 
     ClosedRoomBtn = new QPushButton(this);
     ClosedRoomBtn->setObjectName("ClosedRoomBtn");
-    tw::SetBitBtnCaption(ClosedRoomBtn, 3, tw::Term(138));
-    // As wide as its caption needs; the buttons to its right make room when it is wider.
-    const int closedRoomWidth = std::max(176, ClosedRoomBtn->sizeHint().width() + 8);
-    ClosedRoomBtn->setGeometry(16, 244, closedRoomWidth, 32);
-    const int shift = std::max(0, ClosedRoomBtn->geometry().right() + 12 - 216);
     ClosedRoomBtn->hide();
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
-    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(137));
-    BitBtn2->setGeometry(216 + shift, 244, 112, 32);
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
-    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(3));
-    BitBtn1->setGeometry(338 + shift, 244, 100, 32);
-    if (shift > 0) setFixedSize(453 + shift, 293);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSc::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormSc::BitBtn2Click);
     connect(ClosedRoomBtn, &QPushButton::clicked, this, &TFormSc::ClosedRoomBtnClick);
+    ApplyTerms();
+}
+
+void TFormSc::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(410)));
+    QLabel* names[6] = {Label1, Label2, Label3, Label4, Label5, Label6};
+    const int terms[6] = {412, 413, 414, 807, 415, 416};
+    for (int i = 0; i < 6; ++i) {
+        tw::SetLabelCaption(names[i], 3, tw::Term(terms[i]));
+        names[i]->adjustSize();
+    }
+    tw::SetLabelCaption(ContinuationMsg, 3, tw::Term(420) + "\n" + tw::Term(421));
+    ContinuationMsg->adjustSize();
+    tw::SetBitBtnCaption(ClosedRoomBtn, 3, tw::Term(138));
+    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(137));
+    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(3));
+    ArrangeButtons();
+    // An open box shows its deal in the new words.
+    if (isVisible()) Fill(tw::Flow.ScoreBox);
 }
 
 void TFormSc::Fill(const tw::ScoreBoxView& v) {
@@ -117,6 +120,7 @@ void TFormSc::Fill(const tw::ScoreBoxView& v) {
     FillImpPanel(v.Imp);
     ImpPanel->setVisible(v.ImpPanel);
     ClosedRoomBtn->setVisible(v.ClosedRoomBtn);
+    ArrangeButtons();
     ContinuationMsg->setVisible(v.ContinuationMsg);
     BitBtn2->setEnabled(static_cast<bool>(OnScoreSheet));
     ClosedRoomBtn->setEnabled(static_cast<bool>(OnClosedRoom));
@@ -142,18 +146,32 @@ void TFormSc::FillImpPanel(const tw::ImpPanelView& p) {
     }
 }
 
-void TFormSc::ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable) {
+void TFormSc::ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable, double scale) {
     Fill(view);
     if (mainWindow) {
         QWidget* client = mainWindow;
         if (auto* mw = qobject_cast<QMainWindow*>(mainWindow); mw && mw->centralWidget()) client = mw->centralWidget();
         const int clientTop = client->mapToGlobal(QPoint(0, 0)).y();
-        move(mainWindow->frameGeometry().left() + (largeTable ? 122 : 65), clientTop + (largeTable ? 105 : 87));
+        move(mainWindow->frameGeometry().left() + qRound((largeTable ? 122 : 65) * scale),
+             clientTop + qRound((largeTable ? 105 : 87) * scale));
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void TFormSc::ArrangeButtons() {
+    // The buttons as wide as their words, the box wider where the buttons shown need it.
+    const std::pair<QPushButton*, int> buttons[3] = {{ClosedRoomBtn, 176}, {BitBtn2, 112}, {BitBtn1, 100}};
+    for (const auto& [b, least] : buttons)
+        b->resize(std::max(least, QFontMetrics(b->font()).horizontalAdvance(b->text().remove('&')) + 24), 32);
+    const int closedRoom = ClosedRoomBtn->isHidden() ? 176 : ClosedRoomBtn->width();
+    const int w = std::max(453, 16 + closedRoom + 24 + BitBtn2->width() + 10 + BitBtn1->width() + 15);
+    setFixedSize(w, 293);
+    BitBtn1->move(w - 15 - BitBtn1->width(), 244);
+    BitBtn2->move(BitBtn1->x() - 10 - BitBtn2->width(), 244);
+    ClosedRoomBtn->move(16, 244);
 }
 
 void TFormSc::BitBtn1Click() { close(); }

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "model/captions_qt.h"
+
 namespace tw {
 struct ImpPanelView;
 struct ScoreBoxView;
@@ -12,10 +14,13 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFormSc : public QDialog {
+class TFormSc : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TFormSc(QWidget* parent = nullptr);
+
+    // The caption and every fixed text from the terms in use.
+    void ApplyTerms() override;
 
     QLabel* BoardNo = nullptr;
     QLabel* Contract = nullptr;
@@ -56,10 +61,14 @@ public:
     void FillImpPanel(const tw::ImpPanelView& panel);
     // Fills it and shows it in normal state beside the main window: 65 right of its left edge
     // and 87 below the top of its client area (122 and 105 on the large table).
-    void ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable);
+    // Placed by the main window's table (drawn at scale).
+    void ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable, double scale = 1.0);
 
 public slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void ClosedRoomBtnClick();
+
+private:
+    void ArrangeButtons();
 };

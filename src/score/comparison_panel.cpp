@@ -2,6 +2,7 @@
 
 #include "model/notation.h"
 #include "model/terms.h"
+#include "score/imps.h"
 #include "score/match_totals.h"
 
 namespace tw {
@@ -32,7 +33,10 @@ ImpPanelView ComparisonPanel(const DealRecord& r, int i, int yourSeat, int symbo
     const int teamScore = teamNS ? r.ClosedScore[i] : -r.ClosedScore[i];
     p.Line5 = std::string(Notation(symbolNo).SideName[teamNS ? 0 : 1]) + ":" + RightAligned(teamScore, 6);
     const int d = DealDifference(r, i, teamNS);
-    p.Line5d = Term(408) + (d > 0 ? " +" : " ") + std::to_string(d);
+    // The difference on the standard scale beside it.
+    const int imps = ImpsForDifference(d);
+    p.Line5d = Term(408) + (d > 0 ? " +" : " ") + std::to_string(d) + " " +
+               WithArgument(Term(ImpsDifferenceTerm), (imps > 0 ? "+" : "") + std::to_string(imps));
     return p;
 }
 

@@ -19,7 +19,7 @@ struct ImpPanelView {
     std::string Line3;   // its declarer, or the second half of "not played yet"
     std::string Line4;   // its made/down line
     std::string Line5;   // the user's team's closed-room score: "NS:   420"
-    std::string Line5d;  // "Difference +400"
+    std::string Line5d;  // "Difference +400 (+10 IMPs)"
 };
 
 // The panel for deal index i (0-based) seen from yourSeat, with the seat and side names of the

@@ -16,7 +16,6 @@ constexpr int Margin = 14, IconSize = 32, Gap = 12;
 TDilgCinf::TDilgCinf(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgCinf");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(12)));
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
@@ -24,23 +23,28 @@ TDilgCinf::TDilgCinf(QWidget* parent) : QDialog(parent) {
     Image1->setGeometry(Margin, Margin, IconSize, IconSize);
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
-    tw::SetLabelCaption(Label1, 3, tw::Term(500));
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
-    tw::SetLabelCaption(Label2, 3, tw::Term(501));
     CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName("CheckBox1");
-    tw::SetCheckBoxCaption(CheckBox1, 3, tw::Term(285));
     CheckBox1->setChecked(true);
     Button1 = new QPushButton(this);
     Button1->setObjectName("Button1");
-    tw::SetButtonCaption(Button1, 3, tw::Term(4));
     Button1->setDefault(true);
     Button2 = new QPushButton(this);
     Button2->setObjectName("Button2");
-    tw::SetButtonCaption(Button2, 3, tw::Term(5));
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    ApplyTerms();
+}
+
+void TDilgCinf::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(12)));
+    tw::SetLabelCaption(Label1, 3, tw::Term(500));
+    tw::SetLabelCaption(Label2, 3, tw::Term(501));
+    tw::SetCheckBoxCaption(CheckBox1, 3, tw::Term(285));
+    tw::SetButtonCaption(Button1, 3, tw::Term(4));
+    tw::SetButtonCaption(Button2, 3, tw::Term(5));
 
     // Laid out for the texts of the language in use.
     const int textLeft = Margin + IconSize + Gap;

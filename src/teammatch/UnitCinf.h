@@ -3,14 +3,19 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class TDilgCinf : public QDialog {
+class TDilgCinf : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgCinf(QWidget* parent = nullptr);
+
+    // The caption and texts from the terms in use, laid out again for them.
+    void ApplyTerms() override;
 
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;

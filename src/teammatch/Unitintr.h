@@ -4,13 +4,18 @@
 
 #include <QDialog>
 
+#include "model/captions_qt.h"
+
 class QLabel;
 class QPushButton;
 
-class TDilgIntr : public QDialog {
+class TDilgIntr : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgIntr(QWidget* parent = nullptr);
+
+    // The caption and texts from the terms in use, laid out again for them.
+    void ApplyTerms() override;
 
     QLabel* Image1 = nullptr;  // the 32 x 32 picture
     QLabel* Label1 = nullptr;

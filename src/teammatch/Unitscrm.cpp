@@ -16,10 +16,8 @@ constexpr int PerColumn = 8, RowHeight = 24, Margin = 12, ColumnGap = 18, GroupT
 TDilgScrm::TDilgScrm(QWidget* parent) : QDialog(parent) {
     setObjectName("DilgScrm");
     setModal(true);
-    setWindowTitle(tw::Q(tw::Term(520)));
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
-    tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(186));
     for (int i = 0; i < 32; ++i) {
         RadioButton[i] = new QRadioButton(GroupBox1);
         RadioButton[i]->setObjectName(QString("RadioButton%1").arg(i + 1));
@@ -27,16 +25,25 @@ TDilgScrm::TDilgScrm(QWidget* parent) : QDialog(parent) {
     }
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
-    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(1));
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
-    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(2));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    ApplyTerms();
+}
+
+void TDilgScrm::ApplyTerms() {
+    setWindowTitle(tw::Q(tw::Term(520)));
+    tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(186));
+    tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(1));
+    tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(2));
+    Prepare(boardNumbers_, enabled_, Chosen());
 }
 
 void TDilgScrm::Prepare(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled, int checked) {
+    boardNumbers_ = boardNumbers;
+    enabled_ = enabled;
     const int n = std::min<int>(32, static_cast<int>(boardNumbers.size()));
     int columnWidth = 0;
     for (int i = 0; i < 32; ++i) {

@@ -5,14 +5,20 @@
 #include <QDialog>
 #include <vector>
 
+#include "model/captions_qt.h"
+
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-class TDilgScrm : public QDialog {
+class TDilgScrm : public QDialog, public tw::TermsUser {
     Q_OBJECT
 public:
     explicit TDilgScrm(QWidget* parent = nullptr);
+
+    // The caption and texts from the terms in use, laid out again for them (the deals and the
+    // choice stay).
+    void ApplyTerms() override;
 
     QGroupBox* GroupBox1 = nullptr;
     QRadioButton* RadioButton[32] = {};  // RadioButton1 .. RadioButton32, four columns of eight
@@ -26,4 +32,8 @@ public:
     int Chosen() const;
     // Shows the dialog at the screen point: the position chosen with OK, 0 on Cancel.
     int Choose(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled, int checked, const QPoint& at);
+
+private:
+    std::vector<int> boardNumbers_;
+    std::vector<bool> enabled_;
 };

@@ -12,6 +12,7 @@
 #include "flow/game_flow.h"
 #include "model/game.h"
 #include "model/terms.h"
+#include "platform/folders.h"
 #include "platform/ui.h"
 #include "score/match_totals.h"
 #include "teammatch/closed_files.h"
@@ -59,7 +60,7 @@ bool WriteClosedHandFile() {
     if (n < 1) return false;
     int selected[MaxDeals] = {};
     for (int i = 0; i < n; ++i) selected[i] = 1;
-    return WriteHandFile(FindFileNoCase(ProgramFolder(), ClosedHandFileName), selected, Game.Records.BoardNo, false,
+    return WriteHandFile(FindFileNoCase(UserFolder(), ClosedHandFileName), selected, Game.Records.BoardNo, false,
                          0) == HandFileOk;
 }
 
@@ -74,10 +75,10 @@ void ClearClosedRoomRecords() {
     }
 }
 
-std::string LastSessionPath() { return FindFileNoCase(ProgramFolder(), LastSessionFileName); }
+std::string LastSessionPath() { return FindFileNoCase(UserFolder(), LastSessionFileName); }
 
 // The message of a saved match that cannot be used: its path, two blanks and the term.
-void LastSessionError(int term) { ShowBox(BoxKind::Error, ProgramFolder() + LastSessionFileName + "  " + Term(term)); }
+void LastSessionError(int term) { ShowBox(BoxKind::Error, UserFolder() + LastSessionFileName + "  " + Term(term)); }
 
 }  // namespace
 
@@ -93,12 +94,7 @@ void TeamMatchAutomaticDeal() {
 }
 
 void TeamMatchRestrictedDeal() {
-    if (Game.BusyFlag) return;
-    if (!CurrentUi().RestrictDeals(true)) return;
-    ResetSession();
-    RestrictedDeal(DealRequest.NumberOfDeals, CurrentRestrictions, DealRequest.Seed, DealRequest.AttemptLimit);
-    EngineNewSession = true;
-    SessionReady();
+    if (!RestrictedDealCommand(true)) return;
     StartClosedRoom();
     RefreshStatusBar();
 }
@@ -114,7 +110,8 @@ bool TeamMatchLoadHandFile(const std::string& fileName) {
 // ---- The closed room ---------------------------------------------------------------------
 
 void StartClosedRoom() {
-    const std::string folder = ProgramFolder();
+    // The exchange files are where twauto, started from beside this program, looks for them.
+    const std::string folder = UserFolder();
     // 1. The engine starts its session afresh.
     EngineNewSession = true;
 
@@ -139,7 +136,7 @@ void StartClosedRoom() {
     if (dealsWritten) {
         const std::vector<std::string> arguments = {std::to_string(Opt.PlayLevel), std::to_string(Opt.T10),
                                                     std::to_string(Opt.LeadFromAK)};
-        Team.AutoPlayer = StartChildProcess(folder + AutoPlayerProgram, arguments, folder);
+        Team.AutoPlayer = StartChildProcess(ProgramFolder() + AutoPlayerProgram, arguments, folder);
     }
     Team.AutoPlayerState = Team.AutoPlayer != 0 ? AutoPlayerPlaying : 0;
 
@@ -149,13 +146,13 @@ void StartClosedRoom() {
 
 void RequestAutoPlayerStop() {
     // Written whole under its name at once: twauto sees no flag or the whole flag.
-    WriteFileReplacing(FindFileNoCase(ProgramFolder(), AutoStopFileName), AutoStopText);
+    WriteFileReplacing(FindFileNoCase(UserFolder(), AutoStopFileName), AutoStopText);
 }
 
 void ReadClosedResults() {
     // Whether twauto has ended is asked before its files are read: whatever it wrote is there.
     const bool ended = Team.AutoPlayerState != 0 && !ChildProcessRunning(Team.AutoPlayer);
-    const ClosedResultsPickup pickup = CollectClosedResults(ProgramFolder(), Game.NumberOfDeals, Game.Records);
+    const ClosedResultsPickup pickup = CollectClosedResults(UserFolder(), Game.NumberOfDeals, Game.Records);
     if (!pickup.ErrorText.empty()) ShowBox(BoxKind::Error, pickup.ErrorText);
     if (pickup.LastDealDone) {
         Team.AutoPlayerState = 0;
@@ -191,7 +188,7 @@ void ContinueLastSession() {
     const int previousCount = Game.NumberOfDeals;
     Game.GamePhase = PhaseIdle;
     int numbers[MaxDeals] = {};
-    if (ReadHandFile(FindFileNoCase(ProgramFolder(), ClosedHandFileName), numbers, HandFileDestination::Session) !=
+    if (ReadHandFile(FindFileNoCase(UserFolder(), ClosedHandFileName), numbers, HandFileDestination::Session) !=
         HandFileOk) {
         ClearTable();
         UpdateMenus();

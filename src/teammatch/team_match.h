@@ -44,8 +44,9 @@ bool TeamMatchLoadHandFile(const std::string& fileName);
 
 // Starts the closed room on the session's deals: waits for an old auto player to end (it is
 // asked to stop, and ended by force when the user presses "Force to Continue"), writes
-// CLOSED.HND, deletes the stop flag, the saved match and every result file, and starts twauto
-// in the program folder with the level, the ten's spelling and the lead from ace-king.
+// CLOSED.HND, deletes the stop flag, the saved match and every result file (all in UserFolder),
+// and starts the twauto beside this program, in that folder, with the level, the ten's
+// spelling and the lead from ace-king.
 void StartClosedRoom();
 
 // Writes AUTOSTOP.FLG, which a running twauto obeys before its next deal or trick.

@@ -69,7 +69,8 @@ TEST(AutoParameters, CommandLine) {
         {{}, AutoParameters::None, 2, 1, 0},
         {{"3", "1", "1"}, AutoParameters::Ok, 3, 1, 1},
         {{"1", "0", "0", "extra"}, AutoParameters::Ok, 1, 0, 0},
-        {{"9", "2", "0"}, AutoParameters::Ok, 3, 2, 0},
+        {{"4", "1", "0"}, AutoParameters::Ok, 4, 1, 0},
+        {{"9", "2", "0"}, AutoParameters::Ok, 4, 2, 0},
         {{"-1", "1", "0"}, AutoParameters::Ok, 1, 1, 0},
         {{"3"}, AutoParameters::Invalid, 2, 1, 0},
         {{"3", "1"}, AutoParameters::Invalid, 2, 1, 0},
@@ -144,10 +145,11 @@ TEST(AutoStartUp, Errors) {
 TEST(AutoStartUp, ReadyStates) {
     AutoFolder f;
     f.dir.Write("CLOSED.HND", HandFile(PassedOutDeals(3)));
-    f.dir.Write("TW.INI", Settings(0, 12));
+    f.dir.Write("TW.INI", Settings(0, 12, 99));
     AutoStartUp(Run311);
     EXPECT_EQ(Auto.Status, AutoReady);
     EXPECT_EQ(Auto.Start.SymbolNo, 0);  // a notation that is not offered
+    EXPECT_EQ(Auto.Start.Language, 1);  // out of range: Japanese, as the main program reads it
     EXPECT_EQ(Auto.View.TotalBoardText, "3");
     EXPECT_EQ(Auto.View.LevelText, "3");
     EXPECT_TRUE(Auto.View.TimerOn && Auto.View.ProgressVisible);

@@ -108,6 +108,29 @@ DealRestrictions TypicalRestriction() {
     return r;
 }
 
+// Limits that only cap (nothing is needed), low enough to matter during an attempt.
+DealRestrictions MaximaOnly() {
+    DealRestrictions r = DefaultRestrictions();
+    r.HcpMax[North] = 11, r.HcpMax[East] = 14;
+    r.LengthMax[Spades][West] = 4, r.LengthMax[Hearts][South] = 5, r.LengthMax[Clubs][North] = 2;
+    return r;
+}
+
+// The engine's inputs of a position after three tricks: twelve cards played, ten of South's
+// known, a void and an exclusion.
+void SetEngineKnowledge() {
+    const int played[12][3] = {{Clubs, 0, North},  {Clubs, 5, East},   {Clubs, 12, South}, {Clubs, 11, West},
+                               {Hearts, 0, North}, {Hearts, 1, East},  {Hearts, 12, South}, {Diamonds, 12, West},
+                               {Diamonds, 0, East}, {Diamonds, 3, South}, {Diamonds, 2, West}, {Diamonds, 11, North}};
+    for (auto& p : played) DealState.KnownCards[CardIndex(p[0], p[1])] = KnownPlayedBit | p[2];
+    const int south[10][2] = {{Spades, 0}, {Spades, 4}, {Spades, 9},  {Hearts, 3}, {Hearts, 8},
+                              {Hearts, 10}, {Diamonds, 5}, {Clubs, 2}, {Clubs, 6}, {Clubs, 7}};
+    for (auto& c : south) DealState.KnownCards[CardIndex(c[0], c[1])] = KnownHolderBit | South;
+    DealState.VoidFlags[Hearts][West] = 1;
+    DealState.KnownCards[CardIndex(Spades, RankKing)] |= KnownExcludedBit(East);
+    DealState.HandSize = 10;
+}
+
 }  // namespace
 
 TEST(AutomaticDeal, EightSatisfiedDealsRotatingTheDealerWithoutVulnerability) {
@@ -390,22 +413,12 @@ TEST(RestrictionPenalty, WeighsLengthsTwiceAndSumsEveryDistance) {
     EXPECT_EQ(RestrictionPenalty(), 4 + 2 + 2 + 11 + 2);
 }
 
-// Engine-style inputs: three tricks played, South's hand known, West void in hearts and East
-// an undesirable holder of the king of spades.
+// Engine-style inputs (see SetEngineKnowledge).
 class EngineInputs : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetEngineInputs();
-        DealState.HandSize = 10;
-        const int played[12][3] = {{Clubs, 0, North},  {Clubs, 5, East},   {Clubs, 12, South}, {Clubs, 11, West},
-                                   {Hearts, 0, North}, {Hearts, 1, East},  {Hearts, 12, South}, {Diamonds, 12, West},
-                                   {Diamonds, 0, East}, {Diamonds, 3, South}, {Diamonds, 2, West}, {Diamonds, 11, North}};
-        for (auto& p : played) DealState.KnownCards[CardIndex(p[0], p[1])] = KnownPlayedBit | p[2];
-        const int south[10][2] = {{Spades, 0}, {Spades, 4}, {Spades, 9},  {Hearts, 3}, {Hearts, 8},
-                                  {Hearts, 10}, {Diamonds, 5}, {Clubs, 2}, {Clubs, 6}, {Clubs, 7}};
-        for (auto& c : south) DealState.KnownCards[CardIndex(c[0], c[1])] = KnownHolderBit | South;
-        DealState.VoidFlags[Hearts][West] = 1;
-        DealState.KnownCards[CardIndex(Spades, RankKing)] |= KnownExcludedBit(East);
+        SetEngineKnowledge();
     }
 };
 
@@ -537,7 +550,7 @@ TEST(DealOneAttempt, VectorAndPlainSeatChoiceAgree) {
     tight.HcpMin[West] = 12, tight.HcpMax[East] = 4, tight.LengthMax[Hearts][North] = 1;
     tight.LengthMin[Diamonds][East] = 6;
     const Setting settings[] = {{DefaultRestrictions(), false}, {TypicalRestriction(), false}, {tight, false},
-                                {DefaultRestrictions(), true}};
+                                {MaximaOnly(), false}, {DefaultRestrictions(), true}};
     for (const Setting& setting : settings) {
         ResetEngineInputs();
         DealState.Limits = setting.limits;
@@ -562,5 +575,76 @@ TEST(DealOneAttempt, VectorAndPlainSeatChoiceAgree) {
             ASSERT_EQ(std::memcmp(hands[0], hands[1], sizeof hands[0]), 0) << "seed " << seed;
             ASSERT_EQ(strain[0], strain[1]) << "seed " << seed;
         }
+    }
+}
+
+// Pins the dealing attempt over many attempts: the hands, the strain count, the statistics and
+// the penalty of 2000 attempts in a row under each kind of input.
+TEST(DealOneAttempt, GoldenChecksumsOfManyAttempts) {
+    struct Setting {
+        DealRestrictions limits;
+        bool engine;
+        std::uint32_t checksum;
+    };
+    const Setting settings[] = {{DefaultRestrictions(), false, 0xb3c51b0d},
+                                {TypicalRestriction(), false, 0x57b2fe76},
+                                {MaximaOnly(), false, 0x2c7e8c9c},
+                                {DefaultRestrictions(), true, 0x1db93ced}};
+    for (const Setting& setting : settings) {
+        ResetEngineInputs();
+        DealState.Limits = setting.limits;
+        if (setting.engine) SetEngineKnowledge();
+        SeedDealRandom(4321, 8765);
+        std::uint32_t h = 2166136261u;
+        auto mix = [&h](const void* p, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<const std::uint8_t*>(p)[i]) * 16777619u;
+        };
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            DealOneAttempt();
+            EvaluateHands();
+            const int penalty = RestrictionPenalty();
+            mix(DealState.Hand, sizeof DealState.Hand);
+            mix(DealState.HandCount, sizeof DealState.HandCount);
+            mix(&DealState.StrainCount, sizeof DealState.StrainCount);
+            mix(&DealState.Stats, sizeof DealState.Stats);
+            mix(&penalty, sizeof penalty);
+        }
+        EXPECT_EQ(h, setting.checksum) << std::hex << h;
+    }
+}
+
+// The attempt's sort leaves the list as a Shell sort with the gaps 13, 4 and 1 does, equal keys
+// included.
+TEST(DealOneAttempt, SortLeavesTheOrderOfTheShellSort) {
+    auto shellSort = [](std::uint32_t(&entry)[52]) {
+        for (int g : {13, 4, 1})
+            for (int i = g; i < 52; ++i) {
+                const std::uint32_t e = entry[i];
+                int j = i;
+                for (; j >= g && static_cast<std::int16_t>(entry[j - g] >> 16) > static_cast<std::int16_t>(e >> 16);
+                     j -= g)
+                    entry[j] = entry[j - g];
+                entry[j] = e;
+            }
+    };
+    std::uint32_t x = 7;
+    for (int round = 0; round < 3000; ++round) {
+        // Keys from ranges narrow enough to give many equal keys, and wide ones.
+        const unsigned spread = round % 3 == 0 ? 4 : round % 3 == 1 ? 60 : 65536;
+        alignas(16) std::int16_t key[56];
+        std::uint32_t entry[52], expected[52];
+        for (int i = 0; i < 52; ++i) {
+            x = x * 1103515245u + 12345u;
+            key[i] = static_cast<std::int16_t>((x >> 8) % spread - spread / 2);
+            entry[i] = static_cast<std::uint32_t>(static_cast<std::uint16_t>(key[i])) << 16 | static_cast<unsigned>(i);
+        }
+        for (int i = 52; i < 56; ++i) key[i] = INT16_MAX;
+        std::memcpy(expected, entry, sizeof entry);
+        shellSort(expected);
+        std::uint8_t place[52];
+        detail::SortPlaces(key, place);
+        std::uint32_t sorted[52];
+        for (int i = 0; i < 52; ++i) sorted[place[i]] = entry[i];
+        ASSERT_EQ(std::memcmp(sorted, expected, sizeof sorted), 0) << "round " << round;
     }
 }

@@ -7,10 +7,12 @@
 #include "deal/dealer.h"
 #include "deal/hand_file.h"
 #include "deal_helpers.h"
+#include "hand_file_fixture.h"
 #include "engine/engine.h"
 #include "model/game.h"
 #include "model/terms.h"
 #include "platform/ui.h"
+#include "support/failing_writes.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
@@ -61,22 +63,8 @@ std::string Join(const std::vector<std::string>& lines) {
 
 std::string Padded80(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
 
-class HandFiles : public ::testing::Test {
+class HandFiles : public dealtest::HandFileFixture {
 protected:
-    void SetUp() override {
-        std::string message;
-        ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms_en.TXT", "_en", message), TermsOk);
-        SetUi(&ui);
-        Opt.T10 = 1;
-    }
-    void TearDown() override { SetUi(nullptr); }
-
-    // A session of n seeded deals with deal numbers `numbers`.
-    void DealSession(int n, std::int32_t seed) {
-        CurrentRestrictions = DefaultRestrictions();
-        SeedParts p = SeedFromNumber(seed);
-        GenerateDeals(n, p.High, p.Low, 1);
-    }
     void ExampleSession() {
         RankMask masks[4][4];
         ASSERT_TRUE(dealtest::MasksFromStrings(ExampleHands, masks));
@@ -84,9 +72,6 @@ protected:
         SessionDeals.Dealer[0] = North;
         SessionDeals.NumberOfDeals = 1;
     }
-
-    RecordingUi ui;
-    TempDir dir;
 };
 
 }  // namespace
@@ -328,6 +313,32 @@ TEST_F(HandFiles, AppendingRenumbersAllDealsOfTheFile) {
         EXPECT_EQ(read[i], i + 1);
         EXPECT_EQ(std::memcmp(SessionDeals.Hands[i], expected[i], sizeof session.Hands[0]), 0) << i;
     }
+}
+
+TEST_F(HandFiles, AnAppendThatFailsPartWayKeepsTheFileAsItWas) {
+    DealSession(3, 15);
+    int all[MaxDeals] = {1, 1, 1}, numbers[MaxDeals] = {1, 2, 3};
+    const std::string name = dir.path() + "kept.hnd";
+    ASSERT_EQ(WriteHandFile(name, all, numbers, false, 0), HandFileOk);
+    const std::string before = twtest::ReadFileBytes(name);
+
+    DealSession(2, 16);
+    int buffered[MaxDeals];
+    ASSERT_EQ(ReadHandFile(name, buffered, HandFileDestination::AppendBuffer), HandFileOk);
+    {
+        twtest::FailingWrites full(100);
+        EXPECT_EQ(WriteHandFile(name, all, numbers, false, AppendBuffer.Count), HandFileCannotOpen);
+    }
+    EXPECT_EQ(twtest::ReadFileBytes(name), before);
+    ASSERT_EQ(ui.texts.size(), 1u);
+    EXPECT_EQ(ui.texts[0], "Could not open the file.\n" + name);
+
+    // Once the disk has room the same append goes through.
+    ASSERT_EQ(ReadHandFile(name, buffered, HandFileDestination::AppendBuffer), HandFileOk);
+    ASSERT_EQ(WriteHandFile(name, all, numbers, false, AppendBuffer.Count), HandFileOk);
+    int read[MaxDeals];
+    ASSERT_EQ(ReadHandFile(name, read, HandFileDestination::Session), HandFileOk);
+    EXPECT_EQ(SessionDeals.NumberOfDeals, 5);
 }
 
 TEST_F(HandFiles, MoreThanThirtyTwoDealsLeaveTheFileUntouched) {

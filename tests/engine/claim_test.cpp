@@ -141,7 +141,7 @@ TEST_F(Claim, NoClaimWhileAnOpponentHoldsATrump) {
     for (int i = 0; i < 52; ++i) {
         const int seat = Engine.Trick.SeatToPlay();
         const int trumpsOut = Engine.Pos.Length[Spades][East] + Engine.Pos.Length[Spades][West];
-        SetPlayLevel(1, Engine.Contract.IsDeclaringSide(seat) ? 1 : 0);
+        SetPlayLevel(2, Engine.Contract.IsDeclaringSide(seat) ? 1 : 0);
         int next = 0, winner = 0, claim = 0, concede = 0, flag = 0, status = -1;
         CardName card("   ");
         PlayCard(table, card, ModeChoose, next, winner, claim, concede, flag, status);

@@ -144,5 +144,29 @@ TEST_F(Conventions, SequencesByRole) {
     EXPECT_EQ(Shown("HT "), "H9 ");  // West holds T-9 behind partner's ace
 }
 
+// West leads against 3N, the dummy (North) plays second and East third: a card on the table
+// between two of East's cards breaks its sequence for this trick.
+struct TrickCase {
+    const char* Name;
+    const char* Before[2];  // West's lead and the dummy's card
+    const char* Chosen;
+    const char* Shown;
+};
+
+const TrickCase SequenceCases[] = {
+    {"A-Q-J-8 over the king: the ace, not the jack", {"S2 ", "SK "}, "SA ", "SA "},
+    {"A-Q-7 after the ten and the king: the ace, not the queen", {"HT ", "HK "}, "HA ", "HA "},
+    {"A-Q-J-8 over a small card: the lowest of Q-J", {"S2 ", "S3 "}, "SQ ", "SJ "},
+};
+
+TEST_F(Conventions, ACardOfTheTrickBreaksTheSequence) {
+    for (const TrickCase& c : SequenceCases) {
+        StoreDealFilled({"K43.K54.AK3.J432", nullptr, "AQJ8.AQ7.QJ2.Q65", "T952.T98.T98.T98"});
+        Start(South, "3N  ");
+        for (const char* card : c.Before) ASSERT_EQ(Give(card).Status, PlayAccepted) << c.Name;
+        EXPECT_EQ(Shown(c.Chosen), c.Shown) << c.Name;
+    }
+}
+
 }  // namespace
 }  // namespace tw::testing

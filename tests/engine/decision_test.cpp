@@ -48,6 +48,7 @@ protected:
 TEST_F(Decision, TheEnginePlaysAWholeDealWithLegalCards) {
     StoreDeal(1, Deal);
     Start(South, "3N  ");
+    const int faults = Engine.IllegalChoices;
     for (int i = 0; i < 52; ++i) {
         const std::vector<CardName> legal = LegalCards();
         const int tricksLeft = Engine.Trick.TricksLeft;
@@ -60,6 +61,98 @@ TEST_F(Decision, TheEnginePlaysAWholeDealWithLegalCards) {
         EXPECT_LE(c.Claim + c.Concede, tricksLeft + 1) << i;
     }
     EXPECT_FALSE(Engine.PlayActive);
+    EXPECT_EQ(Engine.IllegalChoices, faults);
+}
+
+// A self-play deal at level 2 where the declarer West, holding S9874 and C3, once played a
+// spade on a club lead: the dummy East had led its singleton H7 (the second-ranking heart), and
+// the knowledge took that for the dummy following with it and placed the heart queen in West's
+// hand, so West's samples dealt it the queen instead of its club.
+TEST_F(Decision, TheDeclarerFollowsSuitAfterTheDummyLedItsSingleton) {
+    StoreDeal(1, {"52.QJ54.K97.J874", "AKT.932.JT86.AT6", "QJ63.KT7.32.K952", "9874.A86.AQ54.Q3"});
+    Start(West, "2S  ");
+    const char* cards[] = {"DK", "D3", "DT", "DQ", "D9", "D2", "D8", "DA", "HA", "HJ", "HT", "H9",
+                           "D4", "D7", "SQ", "D6", "HK", "H2", "H8", "H4", "H7", "H3", "H6", "H5",
+                           "C9", "CT", "CQ", "C7", "D5", "S5", "S6", "DJ", "C2", "C6"};
+    for (const char* c : cards) ASSERT_EQ(Give((std::string(c) + " ").c_str()).Status, PlayAccepted) << c;
+    EXPECT_EQ(Engine.History.Card[CardIndex(Hearts, RankQueen)] & HistorySeatSet, 0);
+
+    const int faults = Engine.IllegalChoices;
+    ASSERT_EQ(Engine.Trick.SeatToPlay(), West);
+    EXPECT_EQ(Choose(2).Card, CardName("C3 "));
+    EXPECT_EQ(Engine.IllegalChoices, faults);
+}
+
+// Level 4 solves its samples exactly: the engine's own search never runs, not even on the true
+// layout for a defender, and the same position still gives the same card.
+TEST_F(Decision, LevelFourSolvesItsSamplesAndGivesTheSameCardAgain) {
+    StoreDeal(1, Deal);
+    Start(South, "4S  ");
+    // Seven tricks by the book: every solve is cheap from there on.
+    const char* played[] = {"C2", "C4", "CQ", "CK", "S4", "S6", "SA", "S3", "SK", "S8", "S5", "S9", "S7", "ST",
+                            "SQ", "D4", "D2", "D6", "DK", "DA", "H6", "H3", "H5", "HQ", "CA", "C3", "C5", "C7"};
+    for (const char* c : played) ASSERT_EQ(Give((std::string(c) + " ").c_str()).Status, PlayAccepted) << c;
+    const int faults = Engine.IllegalChoices;
+    std::vector<CardName> first;
+    for (int i = 0; i < 10; ++i) {
+        const std::vector<CardName> legal = LegalCards();
+        const Chosen c = Choose(4);
+        ASSERT_EQ(c.Status, PlayAccepted) << i;
+        EXPECT_TRUE(IsLegal(c.Card, legal)) << i << " " << c.Card.str();
+        EXPECT_EQ(SearchStats.Nodes, 0u) << i;
+        EXPECT_GT(Engine.Decision.Report.SamplesDone, 0) << i;
+        first.push_back(c.Card);
+    }
+    EXPECT_EQ(Engine.IllegalChoices, faults);
+    int leader = 0;
+    InitPlay(leader);
+    for (const char* c : played) Give((std::string(c) + " ").c_str());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Choose(4).Card, first[i]) << i;
+}
+
+// The opening leader at level 4 has not seen the dummy: its samples deal the dummy's hand too.
+// Levels 1 to 3 keep the dummy known.
+TEST_F(Decision, TheOpeningLeaderAtLevelFourDoesNotSeeTheDummy) {
+    StoreDeal(1, Deal);
+    Start(South, "3N  ");
+    for (const int level : {3, 4}) {
+        SetPlayLevel(level, 0);
+        int dummyAsDealt = 0;
+        for (int i = 0; i < 20; ++i) {
+            DealSample();
+            bool same = true;
+            for (int u = 0; u < 4; ++u)
+                same = same && Engine.Sample.Position.Mask[u][North] == Engine.Pos.Mask[u][North];
+            dummyAsDealt += same;
+        }
+        EXPECT_EQ(dummyAsDealt == 20, level == 3) << level;
+    }
+}
+
+TEST_F(Decision, OnlyLegalCardsPassTheCheck) {
+    StoreDeal(1, Singles);  // North: spades AK72, hearts Q84, diamonds K, clubs AJ643
+    Start(South, "3N  ");   // West leads
+    Give("D4 ");
+    ASSERT_EQ(Engine.Trick.SeatToPlay(), North);
+    const auto card = [](int suit, int rank) {
+        return TrickCard{static_cast<std::uint8_t>(suit),
+                         static_cast<std::uint8_t>(RelativeRankOf(Engine.UnplayedMask[suit], rank))};
+    };
+    EXPECT_TRUE(IsLegalCard(card(Diamonds, RankKing)));
+    EXPECT_FALSE(IsLegalCard(card(Spades, RankAce)));    // a revoke
+    EXPECT_FALSE(IsLegalCard(card(Diamonds, RankAce)));  // not North's card
+    EXPECT_FALSE(IsLegalCard(TrickCard{NoCardSuit, 0}));
+    EXPECT_EQ(LegalReplacement().Suit, Diamonds);
+    Give("DK ");
+    EXPECT_TRUE(IsLegalCard(card(Diamonds, RankAce)));
+    Give("DA ");
+    Give("D2 ");  // East won and leads
+    Give("S3 ");
+    Give("S4 ");
+    Give("S6 ");
+    ASSERT_EQ(Engine.Trick.SeatToPlay(), North);
+    EXPECT_TRUE(IsLegalCard(card(Spades, RankAce)));
+    EXPECT_FALSE(IsLegalCard(card(Hearts, RankQueen)));
 }
 
 TEST_F(Decision, TheSamePositionAndKnowledgeGiveTheSameCard) {

@@ -226,7 +226,10 @@ TEST_F(Play, SetPlayLevelTakesTheNearestLevel) {
     EXPECT_EQ(Engine.Level.Level, 1);
     EXPECT_EQ(Engine.Level.DealAttempts, 50);
     SetPlayLevel(9, 1);
-    EXPECT_EQ(Engine.Level.Level, 3);
+    EXPECT_EQ(Engine.Level.Level, 4);
+    EXPECT_EQ(Engine.Level.Exact, 1);
+    SetPlayLevel(3, 1);
+    EXPECT_EQ(Engine.Level.Exact, 0);
     EXPECT_EQ(Engine.Depth[DepthNotrump][12][0], 2);
     EXPECT_EQ(Engine.Depth[DepthNotrump][12][1], 3);
     EXPECT_EQ(Engine.Depth[DepthSuit][7][2], 8);

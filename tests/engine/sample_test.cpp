@@ -100,6 +100,21 @@ TEST_F(Sample, ContradictoryKnowledgeStillGivesTheLeastBadSample) {
     EXPECT_EQ(Engine.Sample.Position.Mask[Spades][West], Engine.Pos.Mask[Spades][West]);
 }
 
+TEST_F(Sample, AnInferredHolderThatTheViewerSeesIsWrongIsIgnored) {
+    StoreDeal(1, Plain);
+    Start(South, "4S  ");  // West leads; North is the dummy
+    Give("D9 ");
+    // The knowledge wrongly places East's heart ace with the declarer and South's spade eight
+    // with the dummy: the declarer sees both hands and still deals each exactly as it is.
+    Engine.History.Card[CardIndex(Hearts, RankAce)] = HistorySeatSet | South;
+    Engine.History.Card[CardIndex(Spades, 6)] = HistorySeatSet | North;
+    ASSERT_EQ(Engine.Trick.SeatToPlay(), North);
+    for (int i = 0; i < 20; ++i) {
+        DealSample();
+        ASSERT_EQ(Fault(), "") << i;
+    }
+}
+
 TEST_F(Sample, TheSamplesFollowTheInferredLengths) {
     StoreDeal(1, Plain);
     Start(South, "3N  ");

@@ -7,12 +7,16 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
+#include "engine/engine_state.h"
 #include "flow/UnitLevl.h"
 #include "flow/UnitMain.h"
 #include "flow/UnitSign.h"
@@ -28,6 +32,7 @@
 #include "model/settings.h"
 #include "model/terms.h"
 #include "platform/platform.h"
+#include "platform/platform_qt.h"
 
 using namespace tw;
 
@@ -136,15 +141,17 @@ TEST_F(DialogTest, SeatLevelAndSignalsDialogs) {
     TDilgLevl& level = *f->DilgLevl;
     EXPECT_EQ(level.windowTitle().toStdString(), Term(590));
     EXPECT_EQ(level.LevelButton[2]->text().toStdString(), Term(597));
+    EXPECT_EQ(level.LevelButton[3]->text().toStdString(), Term(598));
     WhenModal([](QWidget* w) {
         auto* l = static_cast<TDilgLevl*>(w);
         EXPECT_TRUE(l->LevelButton[0]->isChecked());  // level 1 from the settings
-        l->LevelButton[2]->setChecked(true);
+        l->LevelButton[3]->setChecked(true);
         l->OKBtn->click();
     });
     f->LevelCmd->trigger();
-    EXPECT_EQ(Opt.PlayLevel, 3);
-    EXPECT_EQ(f->StatusBar2->text().toStdString(), Term(184) + "3");
+    EXPECT_EQ(Opt.PlayLevel, 4);
+    EXPECT_EQ(Engine.Level.Level, 4);
+    EXPECT_EQ(f->StatusBar2->text().toStdString(), Term(184) + "4");
 
     TDilgSign& sign = *f->DilgSign;
     Opt.TrustSignals = 0;
@@ -222,6 +229,81 @@ TEST_F(DialogTest, ReviewPlayShowsTheTricksAndTheMarkers) {
     EXPECT_TRUE(r.RankLabel[3][1]->text().isEmpty());
 }
 
+TEST_F(DialogTest, ReviewPlayFollowsUndoAndReplay) {
+    ui.Contracts = {"4S  "};
+    f->AuctionStartBtnClick();
+    f->PlayStartBtnClick();
+    ASSERT_TRUE(twtest::StepUntil([] {
+        return Game.TrickNo == 3 && Game.NextToAct == UserToAct && !Flow.TimerArmed && !Game.WaitingEndOfTrick;
+    }));
+    f->Render();
+    f->ReviewPlayCmd->trigger();
+    TDilgVpla& r = *f->DilgVpla;
+    ASSERT_FALSE(r.SuitLabel[1][0]->text().isEmpty());
+    // Back to the start of trick 2: its row is gone.
+    f->UndoCmd->trigger();
+    ASSERT_EQ(Game.TrickNo, 2);
+    ASSERT_TRUE(r.isVisible());
+    for (int c = 0; c < 4; ++c) EXPECT_TRUE(r.SuitLabel[1][c]->text().trimmed().isEmpty()) << c;
+    EXPECT_FALSE(r.SuitLabel[0][0]->text().isEmpty());
+    // The play from its start: nothing played yet.
+    f->ReplayCmd->trigger();
+    for (int c = 0; c < 4; ++c) EXPECT_TRUE(r.SuitLabel[0][c]->text().trimmed().isEmpty()) << c;
+}
+
+// The program's own message boxes: the file dialog picks the file, the box is noted and closed.
+TEST_F(DialogTest, AHandFileThatCannotBeReadIsReportedOverTheTable) {
+    InstallQtPlatform();
+    FormsUi forms(&CurrentUi());
+    forms.Main = f;
+    SetUi(&forms);
+    const std::string bad = dir.Write("MyHands/bad.hnd", "not a hand file\r\n");
+    QWidget* parent = nullptr;
+    QRect box;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        QTimer::singleShot(0, [&] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!b) return;
+            parent = b->parentWidget();
+            box = b->frameGeometry();
+            b->buttons().first()->click();
+        });
+        d->selectFile(QString::fromStdString(bad));
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    QTimer::singleShot(3000, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    f->LoadHandFromFile1->trigger();
+    SetUi(&ui);
+    EXPECT_EQ(parent, f);
+    const QPoint off = box.center() - f->frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 40) << off.x() << ", " << off.y();
+    // No session is left on the table, nor in the status bar.
+    EXPECT_EQ(Game.GamePhase, PhaseIdle);
+    EXPECT_TRUE(f->StatusBar1->text().isEmpty());
+}
+
+TEST_F(DialogTest, HandFileDialogShowsNameSizeAndDate) {
+    bool checked = false;
+    WhenModal([&](QWidget* w) {
+        auto* view = w->findChild<QTreeView*>("treeView");
+        if (!view) return;
+        checked = true;
+        const QHeaderView* h = view->header();
+        for (int column : {0, 1, 3}) {
+            EXPECT_FALSE(view->isColumnHidden(column)) << column;
+            EXPECT_GE(h->sectionSize(column), h->sectionSizeHint(column)) << column;
+            EXPECT_LE(h->sectionViewportPosition(column) + h->sectionSize(column), view->viewport()->width()) << column;
+        }
+        static_cast<QDialog*>(w)->reject();
+    });
+    f->LoadHandFromFile1->trigger();
+    EXPECT_TRUE(checked);
+}
+
 TEST_F(DialogTest, OptionCommandsOfTheMenu) {
     // Show All Hands and Show High Card Points are ticks.
     EXPECT_FALSE(f->ShowAllHandsCmd->isChecked());
@@ -241,12 +323,12 @@ TEST_F(DialogTest, OptionCommandsOfTheMenu) {
     EXPECT_EQ(IniReadInteger(SettingsPath(), "Tarnwick", "HandDisplayMode", 0), 1);
     EXPECT_EQ(IniReadInteger(SettingsPath(), "Tarnwick", "ShowHCPMode", 0), 1);
 
-    // The hand-file dialog opens in MyHands beside the program folder, for hand files.
+    // The hand-file dialog opens in MyHands beside the program folder, for hand and PBN files.
     ASSERT_TRUE(f->LoadHandFromFile1->isEnabled());
     WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     f->LoadHandFromFile1->trigger();
     EXPECT_EQ(f->OpenHandDialog->windowTitle().toStdString(), Term(54));
-    EXPECT_EQ(f->OpenHandDialog->nameFilters(), QStringList(QString::fromStdString(Term(53)) + " (*.hnd)"));
+    EXPECT_EQ(f->OpenHandDialog->nameFilters().first().toStdString(), Term(709) + " (*.hnd *.pbn)");
     EXPECT_EQ(f->OpenHandDialog->directory().absolutePath() + "/", QString::fromStdString(ParentFolder() + "MyHands/"));
     EXPECT_EQ(Game.GamePhase, PhaseContract);  // Cancel changes nothing
 

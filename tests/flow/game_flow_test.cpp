@@ -261,6 +261,31 @@ TEST_F(FlowTest, DummyInNormalModeIsOfferedTheDeclarersSeat) {
     EXPECT_TRUE(Flow.View.PlayStartBtn);
 }
 
+TEST_F(FlowTest, TheSeatToPlayIsMarkedAndTheUsersTurnNamed) {
+    StartSession({{AllTricks, North}});
+    ui.Contracts = {"4S  "};
+    AuctionStartClick();
+    int seat = -1;
+    EXPECT_FALSE(TurnMarkShown(seat));  // no play yet
+    PlayStartClick();
+    ASSERT_TRUE(TurnMarkShown(seat));
+    EXPECT_EQ(seat, West);
+    EXPECT_EQ(StatusPrompt(), "");  // the computer's turn
+    TimerTick();
+    TimerTick();
+    // West has led: the user plays the dummy's card.
+    ASSERT_EQ(Game.NextToAct, UserToAct);
+    ASSERT_TRUE(TurnMarkShown(seat));
+    EXPECT_EQ(seat, North);
+    EXPECT_EQ(Flow.View.DealerSideSeat, West);  // the leader keeps the yellow mark
+    EXPECT_EQ(StatusPrompt(), Term(189) + ": North");
+    CardClick(CardIndex(Hearts, RankAce));  // South's card while North is to play
+    EXPECT_EQ(StatusPrompt(), Term(81));
+    CancelAndExposeCommand();
+    EXPECT_FALSE(TurnMarkShown(seat));
+    EXPECT_EQ(StatusPrompt(), "");
+}
+
 TEST_F(FlowTest, IllegalCardIsRefused) {
     ControlAllSeats();
     StartSession({{AllTricks, North}});

@@ -45,6 +45,13 @@ TEST(MainWindow, NoLanguageFileNoWindow) {
     EXPECT_EQ(TopLevelMainWindows(), 0);
     ASSERT_EQ(ui.texts.size(), 1u);
     EXPECT_EQ(ui.texts[0], "Could not open the file.\nterms_jp");
+
+    // Languages 6 to 29 have no file of their own.
+    dir.Write("TW.INI", "[Tarnwick]\r\nLanguage=7\r\n");
+    RecordingUi seven;
+    EXPECT_EQ(Start(dir.path(), seven).ExitCode, 1);
+    ASSERT_EQ(seven.texts.size(), 1u);
+    EXPECT_EQ(seven.texts[0], "Could not open the file.\nterms_  ");
 }
 
 TEST(MainWindow, MissingPicturesEndTheProgramWithAMessage) {

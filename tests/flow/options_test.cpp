@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "deal/hand_file.h"
+#include "deal/pbn_file.h"
 #include "flow/game_flow.h"
+#include "model/settings.h"
 #include "flow_support.h"
+#include "support/failing_writes.h"
 
 using namespace tw;
 using twtest::DealText;
@@ -154,8 +157,21 @@ TEST_F(OptionsTest, SaveOptionSettingsWritesItsElevenKeysOnly) {
     EXPECT_TRUE(ui.Boxes.empty());
 }
 
-// A hand file of the deals with the given numbers and dealers.
-std::string HandFile(std::initializer_list<std::pair<int, int>> deals) {
+TEST_F(OptionsTest, ASaveThatFailsPartWayKeepsTheSettingsFileAndSaysSo) {
+    const std::string before = "[Tarnwick]\r\nLanguage=0\r\nPlayLevel=1\r\n; the user's own notes\r\n";
+    folder.dir().Write("TW.INI", before);
+    LevelCommand(3);
+    {
+        twtest::FailingWrites full(20);
+        EXPECT_FALSE(SaveOptionSettingsCommand());
+    }
+    EXPECT_EQ(folder.dir().Read("TW.INI"), before);
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes[0], Term(32) + "\n" + SettingsPath());
+}
+
+// A hand file (or a PBN file) of the deals with the given numbers and dealers.
+std::string HandFile(std::initializer_list<std::pair<int, int>> deals, bool pbn = false) {
     HandFileDeal d[MaxDeals];
     int n = 0;
     for (const auto& [number, dealer] : deals) {
@@ -166,7 +182,7 @@ std::string HandFile(std::initializer_list<std::pair<int, int>> deals) {
                 d[n].Masks[seat][suit] = twtest::SuitMask(AceOfTrumps.Seat[seat], suit);
         ++n;
     }
-    return HandFileText(d, n, false, true);
+    return pbn ? PbnFileText(d, n, false) : HandFileText(d, n, false, true);
 }
 
 TEST_F(OptionsTest, HandFileForPractice) {
@@ -202,10 +218,27 @@ TEST_F(OptionsTest, HandFileForPractice) {
                  v.PlayStartBtn || v.SelectMark);
     for (int p = 0; p < 4; ++p) EXPECT_EQ(v.PlayedCard[p], -1);
     EXPECT_TRUE(v.SessionStartLabel);
+    EXPECT_EQ(v.Status[1], "");  // no deals on the table
     EXPECT_FALSE(Flow.TimerArmed);
     EXPECT_FALSE(Enabled(MenuCmd::NextBoard));
     EXPECT_FALSE(Enabled(MenuCmd::Hint));
     EXPECT_TRUE(Enabled(MenuCmd::Practice));
+}
+
+TEST_F(OptionsTest, PbnFileForPractice) {
+    const std::string good = folder.dir().Write("good.pbn", HandFile({{5, East}, {9, West}}, true));
+    EXPECT_TRUE(LoadHandFileCommand(good));
+    EXPECT_EQ(Game.NumberOfDeals, 2);
+    ui.Contracts = {"4S  "};
+    AuctionStartClick();
+    EXPECT_EQ(Game.Dealer, East);
+    EXPECT_EQ(Flow.View.BoardNo, Term(186) + " 5");
+
+    ui.Boxes.clear();
+    EXPECT_FALSE(LoadHandFileCommand(folder.dir().Write("bad.txt", "% PBN 2.1\r\n[Deal \"N:AKQ\"]\r\n")));
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes[0], Term(700) + "\n" + "Line 2: [[Deal \"N:AKQ\"]]\n" + Term(703));
+    EXPECT_EQ(Game.GamePhase, PhaseIdle);
 }
 
 }  // namespace

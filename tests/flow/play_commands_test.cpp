@@ -2,6 +2,7 @@
 // against the engine at level 1.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,6 +27,11 @@ const DealText AllTricks{{"AKQJT98765432.-.-.-", "-.AKQJT.AKQJ.AKQJ", "-.9876543
 const DealText AceOfTrumps{{"KQJT98765432.-.-.2", "-.AKQJT.AKQJ.AKQJ", "-.98765432.T9876.-", "A.-.5432.T9876543"}};
 // North (18) declares, South (11) is the dummy; the computer names 6S.
 const DealText NorthDeclares{{"9763.AKQ52.AK6.Q", "AQ84.J96.JT.K982", "K.873.Q874.AT763", "JT52.T4.9532.J54"}};
+
+// East (15) declares 3NT; South makes the opening lead.
+const DealText EastDeclares{{"76.7654.T98.KJT9", "T98.T98.AJ76.AQ8", "AKJ2.KQ3.Q32.432", "Q543.AJ2.K54.765"}};
+
+bool SameLengths(const InferredLengths& a, const InferredLengths& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool SameHands(const Hands& a, const Hands& b) {
     for (int s = 0; s < 4; ++s)
@@ -123,6 +129,26 @@ TEST_F(PlayCommandsTest, HintInTheMiddleOfATrickReturnsToTheSamePlace) {
     EXPECT_TRUE(Enabled(MenuCmd::Hint));
     // The computer seats play the cards they played without the hint.
     FinishAndCompare(reference);
+}
+
+TEST_F(PlayCommandsTest, AHintLeavesNothingInWhatTheComputerInfers) {
+    Start(EastDeclares, North, "");
+    ASSERT_EQ(Game.Declarer, East);
+    ASSERT_TRUE(StepUntil([] { return UserTurn(); }));
+    // At the opening lead: the hinted card is not the one led.
+    const InferredLengths atLead = GetInferredLengths();
+    HintCommand();
+    EXPECT_TRUE(SameLengths(GetInferredLengths(), atLead));
+    ASSERT_TRUE(StepUntil([] { return UserTurn(); }));
+    CardClick(CardIndex(Hearts, RankTen));
+    ASSERT_EQ(Game.TrickPos, 2);
+    ReplayCommand();
+    EXPECT_TRUE(SameLengths(GetInferredLengths(), atLead));
+    // In the middle of the play.
+    ASSERT_TRUE(StepUntil([] { return Game.TrickNo == 3 && UserTurn(); }));
+    const InferredLengths later = GetInferredLengths();
+    HintCommand();
+    EXPECT_TRUE(SameLengths(GetInferredLengths(), later));
 }
 
 TEST_F(PlayCommandsTest, HintAtTheStartOfATrickLeavesTheTableEmpty) {

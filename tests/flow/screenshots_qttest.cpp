@@ -8,8 +8,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "deal/dealer.h"
 #include "flow/UnitMain.h"
@@ -93,7 +95,7 @@ TEST(Screenshots, LargeTable) {
     ASSERT_FALSE(ui.Dialog.isNull());
     EXPECT_TRUE(ui.Dialog.save(ShotPath("contract_dialog.png")));
     QImage started = f.grab().toImage();
-    EXPECT_EQ(started.size(), QSize(892, 666 + f.menuBar()->height()));
+    EXPECT_EQ(started.size(), QSize(892, 666 - 18 + f.statusBar()->height() + f.menuBar()->height()));
     EXPECT_TRUE(started.save(ShotPath("table_start_game.png")));
 
     // West declares, the user defends as South: the user follows to a trick.
@@ -184,6 +186,70 @@ TEST(Screenshots, ClaimReviewPlayAndPlayerMode) {
     EXPECT_TRUE(Compose(&f, f.DilgPmod, QPoint(40, 65)).save(ShotPath("player_mode.png")));
     f.close();
     SetUi(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// South declares 3NT.
+const twtest::DealText SouthDeclares{{"Q543.AJ2.K54.765", "AKJ2.KQ3.Q32.432", "76.7654.T98.KJT9", "T98.T98.AJ76.AQ8"}};
+
+// Pictures of the texts that have to fit, in Japanese and in English, written to
+// <build>/screenshots/<language>/: the computer's concession, the information panel with the
+// declarer on the user's side, the end of the last deal, and the dummy mark on the middle table.
+void ShootCaptions(const char* language) {
+    const bool japanese = std::string(language) == "jp";
+    twtest::TempDir dir;
+    const std::string bin = twtest::MakeRunTree(dir, "PlayLevel=1\r\n");
+    if (japanese) {
+        std::filesystem::copy_file(std::string(TW_SOURCE_DIR) + "/data/terms_jp.TXT", bin + "terms_jp.TXT");
+        dir.Write("bin/TW.INI", "[Tarnwick]\r\nLanguage=1\r\nSymbolNo=10\r\nShowInfo=0\r\nPlayLevel=1\r\n");
+    }
+    twtest::ScriptedUi ui;
+    TarnwickRun run = RunTarnwick(bin, &ui, false);
+    ASSERT_NE(run.Form, nullptr);
+    run.Form->close();
+    const std::string folder = std::string("screenshots/") + language + "/";
+    auto path = [&](const char* name) {
+        const QString dir = QString::fromStdString(std::string(TW_RUN_DIR) + "/" + folder);
+        QDir().mkpath(dir);
+        return dir + name;
+    };
+
+    for (int size : {2, 1}) {
+        LoadTablePictures(Pictures(), ParentFolder() + "card/", size);
+        TFormMain f(size);
+        SetInitialState(size);
+        f.show();
+        ResetSession();
+        twtest::StoreDeal(1, SouthDeclares, North);
+        StartSessionOfDeals(1);
+        f.AuctionStartBtnClick();  // South declares: the computer's contract
+        f.PlayStartBtnClick();
+        f.Render();
+        if (size == 2) {
+            EXPECT_TRUE(f.InfoPanel->grab().save(path("info_panel.png")));
+            f.DilgDcls->Prepare(2);
+            f.DilgDcls->adjustSize();
+            EXPECT_TRUE(Compose(&f, f.DilgDcls, QPoint(233, 258)).save(path("concession_question.png")));
+        } else {
+            const QRect around(f.DummyShape->pos() - QPoint(60, 40), QSize(180, 100));
+            EXPECT_TRUE(f.Table->grab(around).scaled(around.size() * 2).save(path("middle_table_dummy.png")));
+        }
+        if (size == 2) {
+            CancelAndExposeCommand();
+            f.Render();
+            EXPECT_TRUE(f.grab().save(path("last_deal_exposed.png")));
+        }
+        f.close();
+    }
+    SetUi(nullptr);
+}
+
+TEST(Screenshots, CaptionsInJapaneseAndEnglish) {
+    ShootCaptions("jp");
+    ShootCaptions("en");
 }
 
 }  // namespace

@@ -63,3 +63,17 @@ TEST(Startup, TableSize) {
         EXPECT_EQ(TableSizeFor(ScreenSizeClass(c.width, c.height), c.max), c.expected)
             << c.width << "x" << c.height << " max " << c.max;
 }
+
+TEST(Startup, LargeScreensScaleTheLargeTable) {
+    struct ScaleCase {
+        int width, height, tableSize;
+        double scale;
+    };
+    const ScaleCase cases[] = {
+        {1024, 768, TableLarge, 1.0},  {1280, 1024, TableLarge, 1.0}, {1600, 900, TableLarge, 1.0},
+        {1920, 1080, TableLarge, 1.4}, {1920, 1050, TableLarge, 1.35}, {2560, 1440, TableLarge, 1.85},
+        {1920, 1080, TableMiddle, 1.0},
+    };
+    for (const ScaleCase& c : cases)
+        EXPECT_DOUBLE_EQ(TableScaleFor(c.width, c.height, c.tableSize), c.scale) << c.width << "x" << c.height;
+}

@@ -76,8 +76,9 @@ TEST(TableWidgets, BothTableSizesAreLaidOutAsSpecified) {
         TFormMain f(c.Size);
         f.show();
         QApplication::processEvents();
-        EXPECT_EQ(QSize(f.Table->width(), f.Table->height() + f.statusBar()->height()), c.Client) << c.Size;
-        EXPECT_EQ(f.statusBar()->height(), 18);
+        EXPECT_EQ(QSize(f.Table->width(), f.Table->height() + 18), c.Client) << c.Size;
+        // The table's 18 pixels, or more where the letters of the status bar's font need them.
+        EXPECT_GE(f.statusBar()->height(), 18);
         EXPECT_EQ(f.UpperLine->geometry(), R(0, 0, c.Client.width(), 1));
         EXPECT_EQ(f.InfoPanel->geometry(), c.Info) << c.Size;
         EXPECT_EQ(f.AuctionPanel->geometry(), c.Auction) << c.Size;
@@ -210,6 +211,46 @@ TEST_F(TableTest, ScoreBoxAfterTheDeal) {
     for (int c = 0; c < 52; ++c) EXPECT_TRUE(f->Image[c]->isVisible());
 }
 
+// The window's timer follows the flow each time the flow arms it, even while a tick is pending.
+TEST(TableTimer, UndoWhileTheNextCardIsPendingShowsTheTrickBeforeTheLead) {
+    TempDir dir;
+    const std::string bin = twtest::MakeRunTree(dir, "PlayLevel=1\r\n");
+    twtest::ScriptedUi ui;
+    TarnwickRun run = RunTarnwick(bin, &ui, false);
+    ASSERT_NE(run.Form, nullptr);
+    TFormMain& f = *run.Form;
+    // East declares 3NT; the user defends as South.
+    const twtest::DealText eastDeclares{
+        {"76.7654.T98.KJT9", "T98.T98.AJ76.AQ8", "AKJ2.KQ3.Q32.432", "Q543.AJ2.K54.765"}};
+    ResetSession();
+    twtest::StoreDeal(1, eastDeclares, North);
+    StartSessionOfDeals(1);
+    f.AuctionStartBtnClick();
+    f.PlayStartBtnClick();
+    // A trick from 2 on that a computer seat led, South to play second or third.
+    bool clicked = false;
+    for (int guard = 0; guard < 2000 && !clicked; ++guard) {
+        if (f.Timer1->isActive()) {
+            QTest::qWait(2);
+        } else if (Game.WaitingEndOfTrick) {
+            f.FormClick();
+        } else if (Game.NextToAct == UserToAct) {
+            const int card = twtest::LegalCard();
+            const bool wanted = Game.TrickNo >= 2 && Game.TrickPos >= 2 && Game.TrickPos <= 3 && Game.Leader != South;
+            emit f.Image[card]->clicked();
+            clicked = wanted;
+        }
+    }
+    ASSERT_TRUE(clicked);
+    ASSERT_TRUE(f.Timer1->isActive());  // the computer's card is due
+    f.UndoCmd->trigger();
+    ASSERT_TRUE(Flow.TimerArmed);
+    EXPECT_EQ(f.Timer1->interval(), Flow.TimerInterval);
+    EXPECT_GT(f.Timer1->interval(), 5);
+    f.close();
+    SetUi(nullptr);
+}
+
 TEST(DialogWidgets, ChooseContractButtons) {
     TDilgTarg d;
     EXPECT_EQ(d.windowTitle().toStdString(), Term(803));
@@ -231,7 +272,7 @@ TEST(DialogWidgets, ChooseContractButtons) {
         escapeIgnored = d.isVisible();
         d.BitBtn[7]->click();
     });
-    QTimer::singleShot(3000, [&] { d.done(0); });  // never hang
+    QTimer::singleShot(3000, &d, [&] { d.done(0); });  // never hang
     EXPECT_EQ(d.Choose(QPoint(100, 100), QPoint(601, 337)), "4H  ");
     EXPECT_TRUE(escapeIgnored);
     EXPECT_EQ(d.pos(), QPoint(100 + 601 - 70, 100 + 337 - 75));

@@ -71,10 +71,12 @@ TEST(DealRecords, SessionResetLeavesEveryDealUnplayed) {
     g.Records.Declarer[3] = DeclarerPassedOut;
     g.Records.Contract[3] = PassedOutContract;
     g.Records.Score[3] = 420;
+    g.Records.ClosedDeclarer[3] = North;  // the closed room of the session before
     g.PlayRecords.Deal[3].Trick[0].Card[0] = "SA ";
     ResetDealRecords(g);
     for (int i = 0; i < MaxDeals; ++i) {
         EXPECT_EQ(g.Records.Declarer[i], DeclarerNotDecided);
+        EXPECT_EQ(g.Records.ClosedDeclarer[i], DeclarerNotDecided);
         EXPECT_EQ(g.Records.Contract[i], "    ");
         EXPECT_EQ(g.Records.Score[i], 0);
         EXPECT_EQ(g.Records.Result[i], 0);

@@ -3,6 +3,7 @@
 #include "model/ini.h"
 #include "model/settings.h"
 #include "platform/platform.h"
+#include "support/failing_writes.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
@@ -56,17 +57,22 @@ TEST_P(SettingValues, ReadWithMappingAndRangeFallback) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingValues,
     ::testing::Values(SettingCase{"PlayerMode=2", &Options::PlayerMode, 1},
-                      SettingCase{"PlayerMode=3", &Options::PlayerMode, 3},
+                      SettingCase{"PlayerMode=3\r\nControlEast=1", &Options::PlayerMode, 3},
                       SettingCase{"PlayerMode=9", &Options::PlayerMode, 1},
+                      // Multi-control with no seat is the computer playing every seat.
+                      SettingCase{"PlayerMode=3\r\nControlNorth=0", &Options::PlayerMode, 0},
                       SettingCase{"YourSeat=3", &Options::YourSeat, 3},
                       SettingCase{"YourSeat=4", &Options::YourSeat, 1},
                       SettingCase{"YourSeat=-1", &Options::YourSeat, 1},
                       SettingCase{"PlayLevel=0", &Options::PlayLevel, 2},
                       SettingCase{"PlayLevel=3", &Options::PlayLevel, 3},
+                      SettingCase{"PlayLevel=4", &Options::PlayLevel, 4},
+                      SettingCase{"PlayLevel=5", &Options::PlayLevel, 2},
                       SettingCase{"PlayLevel=abc", &Options::PlayLevel, 2},
                       SettingCase{"SymbolNo=6", &Options::SymbolNo, 6},
                       SettingCase{"SymbolNo=11", &Options::SymbolNo, 10},
                       SettingCase{"Language=0", &Options::Language, 0},
+                      SettingCase{"Language=7", &Options::Language, 7},  // no language: see the README
                       SettingCase{"Language=30", &Options::Language, 30},
                       SettingCase{"Language=31", &Options::Language, 1},
                       SettingCase{"HandDisplayMode=2", &Options::HandDisplayMode, 0},
@@ -76,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{"T-10=2", &Options::T10, 2},
                       SettingCase{"ScreenSizeMax=0", &Options::ScreenSizeMax, 0},
                       SettingCase{"PlayLevel=+3", &Options::PlayLevel, 3}));
+
+TEST(Settings, AByteOrderMarkBeforeTheSectionIsSkipped) {
+    TempDir dir;
+    dir.Write("TW.INI", "\xEF\xBB\xBF[Tarnwick]\r\nPlayLevel=3\r\nLanguage=0\r\n");
+    const Options o = ReadFrom(dir);
+    EXPECT_EQ(o.PlayLevel, 3);
+    EXPECT_EQ(o.Language, 0);
+    // Saving keeps the mark where it was.
+    ASSERT_TRUE(SaveOptionSettings(o));
+    EXPECT_EQ(dir.Read("TW.INI").substr(0, 15), "\xEF\xBB\xBF[Tarnwick]\r\n");
+    EXPECT_EQ(ReadFrom(dir).PlayLevel, 3);
+}
 
 TEST(Settings, SectionAndKeysMatchWhateverTheirCase) {
     TempDir dir;
@@ -170,8 +188,16 @@ TEST(IniFile, UpdatesInPlaceAndReadsLfFiles) {
 
 TEST(IniFile, AFailedSaveKeepsTheOldFile) {
     TempDir dir;
-    std::string path = dir.path() + "missing-folder/x.ini";
-    IniFile ini(path);
+    IniFile nowhere(dir.path() + "missing-folder/x.ini");
+    nowhere.Write("A", "k", "1");
+    EXPECT_FALSE(nowhere.Save());
+
+    const std::string before = "[A]\r\nk=0\r\n";
+    IniFile ini(dir.Write("x.ini", before));
     ini.Write("A", "k", "1");
-    EXPECT_FALSE(ini.Save());
+    {
+        twtest::FailingWrites full(3);
+        EXPECT_FALSE(ini.Save());
+    }
+    EXPECT_EQ(dir.Read("x.ini"), before);
 }

@@ -55,6 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         TermLineCase{"13        Süd and Øst", 13, "Süd and Øst"},  // columns count characters
         TermLineCase{"14        日本語のテキスト", 14, "日本語のテキスト"}));
 
+TEST(LoadTerms, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    ASSERT_EQ(Load("\xEF\xBB\xBF" "1         OK\r\n2         Cancel\r\n"), TermsOk);
+    EXPECT_EQ(Term(1), "OK");
+    EXPECT_EQ(Term(2), "Cancel");
+    ASSERT_EQ(Load("\xEF\xBB\xBF" "FONT1SIZE=12\r\n"), TermsOk);
+    EXPECT_EQ(FontSlots[1].Size, 12);
+}
+
 TEST(LoadTerms, TextIsCutAtOneHundredCharacters) {
     std::string text(120, 'x');
     ASSERT_EQ(Load("5         " + text + "\n"), TermsOk);

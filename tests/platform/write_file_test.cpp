@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "support/failing_writes.h"
 #include "support/temp_dir.h"
 
 using namespace tw;
@@ -14,13 +15,6 @@ using twtest::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-std::size_t allowBeforeFailure = 0;
-std::size_t FailAfterSomeBytes(std::size_t requested) {
-    std::size_t allowed = std::min(requested, allowBeforeFailure);
-    allowBeforeFailure -= allowed;
-    return allowed;
-}
-
 int FilesIn(const std::string& folder) {
     int n = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
@@ -45,11 +39,10 @@ TEST(WriteFileReplacing, WritesNewAndReplacesOldKeepingPermissions) {
 TEST(WriteFileReplacing, FailurePartWayKeepsTheOldContent) {
     TempDir dir;
     const std::string path = dir.Write("hands.hnd", "old content that must survive\r\n");
-    allowBeforeFailure = 10;
-    SetWriteBlockHook(FailAfterSomeBytes);
-    const bool ok = WriteFileReplacing(path, std::string(200000, 'x'));
-    SetWriteBlockHook(nullptr);
-    EXPECT_FALSE(ok);
+    {
+        twtest::FailingWrites full(10);
+        EXPECT_FALSE(WriteFileReplacing(path, std::string(200000, 'x')));
+    }
     EXPECT_EQ(dir.Read("hands.hnd"), "old content that must survive\r\n");
     EXPECT_EQ(FilesIn(dir.path()), 1);
 }

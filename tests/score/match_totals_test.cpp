@@ -21,6 +21,7 @@ struct DifferenceCase {
     int panel;                 // the comparison panel's difference
     int won, lost;             // the totals from the user's team's side
     const char* panelScore;    // the comparison panel's team line ("" when not shown)
+    const char* panelDifference;  // its difference line, with the IMPs
 };
 
 void LoadEnglish() {
@@ -54,24 +55,20 @@ TEST_P(Differences, RowPanelAndTotals) {
     LoadEnglish();
     const ImpPanelView p = ComparisonPanel(r, 0, c.yourSeat, 0, "Contract: ");
     EXPECT_EQ(p.Line5, c.panelScore);
-    if (ClosedRoomPlayed(r, 0)) {
-        EXPECT_EQ(p.Line5d, "Difference " + std::string(c.panel > 0 ? "+" : "") + std::to_string(c.panel));
-    } else {
-        EXPECT_EQ(p.Line1 + " " + p.Line3, "The closed room has not finished this deal yet.");
-        EXPECT_EQ(p.Line5d, "");
-    }
+    EXPECT_EQ(p.Line5d, c.panelDifference);
+    if (!ClosedRoomPlayed(r, 0)) EXPECT_EQ(p.Line1 + " " + p.Line3, "The closed room has not finished this deal yet.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Differences,
     ::testing::Values(
-        DifferenceCase{"SameResult", North, {North, 420}, {North, 420}, 0, 0, 0, 0, "NS:   420"},
-        DifferenceCase{"Gain", North, {North, 420}, {South, -50}, 470, 470, 470, 0, "NS:   -50"},
-        DifferenceCase{"GainSeenFromEast", East, {North, 420}, {South, -50}, -470, -470, 0, 470, "EW:    50"},
-        DifferenceCase{"OpenPassedOut", North, {DeclarerPassedOut, 0}, {East, -110}, 110, 110, 0, 0, "NS:  -110"},
-        DifferenceCase{"ClosedPassedOut", North, {North, 420}, {DeclarerPassedOut, 0}, 0, 420, 0, 0, "NS:     0"},
-        DifferenceCase{"ClosedNotPlayed", South, {North, 420}, {DeclarerNotDecided, 0}, std::nullopt, 0, 0, 0, ""},
-        DifferenceCase{"LossSeenFromWest", West, {West, -620}, {East, -650}, -30, -30, 0, 30, "EW:   650"}),
+        DifferenceCase{"SameResult", North, {North, 420}, {North, 420}, 0, 0, 0, 0, "NS:   420", "Difference 0 (0 IMPs)"},
+        DifferenceCase{"Gain", North, {North, 420}, {South, -50}, 470, 470, 470, 0, "NS:   -50", "Difference +470 (+10 IMPs)"},
+        DifferenceCase{"GainSeenFromEast", East, {North, 420}, {South, -50}, -470, -470, 0, 470, "EW:    50", "Difference -470 (-10 IMPs)"},
+        DifferenceCase{"OpenPassedOut", North, {DeclarerPassedOut, 0}, {East, -110}, 110, 110, 0, 0, "NS:  -110", "Difference +110 (+3 IMPs)"},
+        DifferenceCase{"ClosedPassedOut", North, {North, 420}, {DeclarerPassedOut, 0}, 0, 420, 0, 0, "NS:     0", "Difference +420 (+9 IMPs)"},
+        DifferenceCase{"ClosedNotPlayed", South, {North, 420}, {DeclarerNotDecided, 0}, std::nullopt, 0, 0, 0, "", ""},
+        DifferenceCase{"LossSeenFromWest", West, {West, -620}, {East, -650}, -30, -30, 0, 30, "EW:   650", "Difference -30 (-1 IMPs)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MatchTotals, AddsGainsAndLossesSeparatelyOverTheSessionOnly) {

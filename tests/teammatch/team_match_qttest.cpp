@@ -14,6 +14,7 @@
 #include "model/notation.h"
 #include "platform/platform_qt.h"
 #include "score/comparison_panel.h"
+#include "score/imps.h"
 #include "score/match_totals.h"
 #include "team_support.h"
 
@@ -78,7 +79,9 @@ TEST_F(RealTwauto, EightDealMatchPlayedSavedAndContinued) {
         EXPECT_EQ(panel.Line4, MadeDownText(closed.Result));
         EXPECT_EQ(panel.Line5, "NS:" + RightAligned(closed.Score, 6));
         const int d = r.Score[i] - closed.Score;
-        EXPECT_EQ(panel.Line5d, "Difference " + std::string(d > 0 ? "+" : "") + std::to_string(d));
+        const int imps = ImpsForDifference(d);
+        EXPECT_EQ(panel.Line5d, "Difference " + std::string(d > 0 ? "+" : "") + std::to_string(d) + " (" +
+                                    (imps > 0 ? "+" : "") + std::to_string(imps) + " IMPs)");
     }
 
     // The closed room plays on to the last deal and ends by itself.

@@ -85,14 +85,16 @@ TEST_F(TeamMatchTest, RestrictedDealStartsTheClosedRoomOnlyAfterOk) {
     EXPECT_FALSE(Flow.TeamMatch);
     EXPECT_TRUE(FakeProcesses::List.empty());
 
-    CurrentRestrictions = DefaultRestrictions();
     ui.RestrictOk = true;
-    ui.Request.NumberOfDeals = 5;
-    ui.Request.Seed = SeedFromNumber(77);
+    ui.Values.NumberOfDeals = 5;
+    FakeProcesses::OnStart = [&](ChildProcess) { ui.Events.push_back("twauto"); };
     TeamMatchRestrictedDeal();
+    EXPECT_EQ(ui.RestrictAsked, (std::vector<bool>{true, true}));
     EXPECT_TRUE(Flow.TeamMatch);
     EXPECT_EQ(Game.NumberOfDeals, 5);
     EXPECT_EQ(FakeProcesses::List.size(), 1u);
+    // The dealer's box comes and goes before the closed room starts on its deals.
+    EXPECT_EQ(ui.Events, (std::vector<std::string>{"progress open", "progress close", "twauto"}));
     ClosedDeals written;
     ASSERT_EQ(ParseClosedDealsFile(folder.bin() + "CLOSED.HND", written), ClosedDealsStatus::Ok);
     EXPECT_EQ(written.Count, 5);
@@ -126,7 +128,7 @@ TEST_F(TeamMatchTest, ScoreBoxComparesWithTheClosedRoomOnceItHasPlayed) {
     EXPECT_EQ(b.Imp.Line3, "Declarer: North");
     EXPECT_EQ(b.Imp.Line4, "Made  10 tricks");
     EXPECT_EQ(b.Imp.Line5, "NS:   420");
-    EXPECT_EQ(b.Imp.Line5d, "Difference -420");
+    EXPECT_EQ(b.Imp.Line5d, "Difference -420 (-9 IMPs)");
     EXPECT_TRUE(b.ClosedRoomBtn);
     EXPECT_FALSE(b.ContinuationMsg);  // deal 3 is still to come from the closed room
 

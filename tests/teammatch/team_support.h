@@ -11,6 +11,7 @@
 #include "autoplayer/closed_room_fixture.h"
 #include "deal/dealer.h"
 #include "deal/hand_file.h"
+#include "deal/restrict_grid.h"
 #include "flow/flow_support.h"
 #include "platform/platform.h"
 #include "teammatch/closed_files.h"
@@ -35,15 +36,18 @@ struct TeamUi : ScriptedUi {
     int ConfirmsAsked = 0;
     std::vector<int> Viewed;      // deals shown in the viewer
     std::vector<bool> WaitShown;  // the wait dialog shown (true) and closed (false)
-    bool RestrictOk = false;      // the restriction dialogs: OK with Request, else Cancel
-    tw::RestrictedDealRequest Request;
+    bool RestrictOk = false;  // the restriction dialogs: OK with Values, else Cancel
+    tw::RestrictDialogValues Values;
     std::vector<bool> RestrictAsked;  // their team-match argument, each time
+    std::vector<std::string> Events;  // the dealer's box and the auto player's start, in order
 
     bool RestrictDeals(bool teamMatch) override {
         RestrictAsked.push_back(teamMatch);
-        if (RestrictOk) tw::DealRequest = Request;
+        if (RestrictOk) tw::AcceptRestrictDialog(Values, tw::SeedFromNumber(77));
         return RestrictOk;
     }
+    void DealProgressOpen() override { Events.push_back("progress open"); }
+    void DealProgressClose() override { Events.push_back("progress close"); }
 
     int ChooseClosedRoomDeal(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled,
                              int checked) override {

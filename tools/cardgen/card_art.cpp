@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -768,6 +769,62 @@ QImage DrawCall(const TableSize& size, Call call) {
     }
     c.p.end();
     return c.img;
+}
+
+// --- the program's icon -------------------------------------------------------------------
+
+namespace {
+
+// An ace standing with its bottom centre at (x, 0.86) of the icon, turned by `angle` degrees.
+void IconCard(QPainter& p, double size, double x, double angle, int suit) {
+    const double w = size * 0.44, h = size * 0.62;
+    p.save();
+    p.translate(size * x, size * 0.86);
+    p.rotate(angle);
+    const QRectF card(-w / 2, -h, w, h);
+    p.setPen(QPen(QColor(60, 60, 60), std::max(1.0, size / 128)));
+    p.setBrush(QColor(255, 253, 246));
+    p.drawRoundedRect(card, w * 0.1, w * 0.1);
+
+    const QColor colour = SuitColour(FaceStyle::Standard, suit);
+    const double pipH = h * 0.42, pipW = pipH * SuitAspect(suit);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(SuitPath(suit, QRectF(-pipW / 2, -h / 2 - pipH / 2 + h * 0.04, pipW, pipH)));
+    if (size >= 48) {
+        // The index: an "A" over a small pip in the top left corner.
+        QFont f = FontOf(Face::Serif);
+        f.setPixelSize(static_cast<int>(h * 0.2));
+        QPainterPath letter;
+        letter.addText(0, 0, f, QStringLiteral("A"));
+        const QRectF ink = letter.boundingRect();
+        p.drawPath(letter.translated(card.left() + w * 0.08 - ink.left(), card.top() + h * 0.05 - ink.top()));
+        const double small = h * 0.11, smallW = small * SuitAspect(suit);
+        p.drawPath(SuitPath(suit, QRectF(card.left() + w * 0.08 + (ink.width() - smallW) / 2,
+                                         card.top() + h * 0.08 + ink.height(), smallW, small)));
+    }
+    p.restore();
+}
+
+}  // namespace
+
+QImage DrawIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double m = size * 0.04;
+    const QRectF baize(m, m, size - 2 * m, size - 2 * m);
+    QLinearGradient green(baize.topLeft(), baize.bottomLeft());
+    green.setColorAt(0, QColor(28, 150, 64));
+    green.setColorAt(1, QColor(10, 96, 40));
+    p.setPen(QPen(QColor(6, 64, 26), std::max(1.0, size / 64.0)));
+    p.setBrush(green);
+    p.drawRoundedRect(baize, size * 0.2, size * 0.2);
+    IconCard(p, size, 0.40, -14, Spades);
+    IconCard(p, size, 0.60, 12, Hearts);
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace cardgen

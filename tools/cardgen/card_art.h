@@ -33,6 +33,9 @@ QImage DrawBid(const TableSize& size, int level, int denomination, const QString
 enum class Call { Pass, Double, Redouble };
 QImage DrawCall(const TableSize& size, Call call);
 
+// The program's icon, size x size pixels: two aces fanned on green baize.
+QImage DrawIcon(int size);
+
 // Loads the DejaVu fonts the pictures are lettered with; false when they are missing.
 bool LoadFonts(QString* error);
 

@@ -1,5 +1,7 @@
 // Draws every card face, card back and bid picture the table loads, into one folder:
 //   cardgen <folder>
+// or the program's icon in the desktop's sizes, tarnwick_<size>.png:
+//   cardgen --icons <folder>
 // The output depends on nothing but this program and the DejaVu fonts, so it is the same,
 // byte for byte, on every run.
 #include <QDir>
@@ -96,13 +98,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: cardgen <output folder>\n");
+    const bool icons = argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--icons");
+    if (argc != 2 && !icons) {
+        std::fprintf(stderr, "usage: cardgen [--icons] <output folder>\n");
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const char* target = argv[argc - 1];
+    const QString folder = QString::fromLocal8Bit(target);
     if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cardgen: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "cardgen: cannot create %s\n", target);
         return 1;
     }
     QString error;
@@ -110,8 +114,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cardgen: %s\n", qPrintable(error));
         return 1;
     }
+    if (icons) {
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString name = folder + QStringLiteral("/tarnwick_%1.png").arg(size);
+            if (!DrawIcon(size).save(name, "PNG")) {
+                std::fprintf(stderr, "cardgen: cannot write %s\n", qPrintable(name));
+                return 1;
+            }
+        }
+        return 0;
+    }
     Writer out(folder);
     if (!DrawTable(out, kLargeTable) || !DrawTable(out, kMiddleTable)) return 1;
-    std::printf("cardgen: %d pictures in %s\n", out.count(), argv[1]);
+    std::printf("cardgen: %d pictures in %s\n", out.count(), target);
     return 0;
 }
