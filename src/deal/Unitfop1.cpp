@@ -101,6 +101,7 @@ void TDilgFop1::Prepare(const std::string& lastFile, int mode) {
 }
 
 void TDilgFop1::ApplyTerms() {
+    using tw::PbnFilesTerm;
     setWindowTitle(tw::Q(tw::Term(369)));
     tw::SetGroupBoxCaption(GroupBox1, 3, tw::Term(369));
     tw::SetGroupBoxCaption(GroupBox2, 3, tw::Term(376));
@@ -114,7 +115,7 @@ void TDilgFop1::ApplyTerms() {
     SaveDialog1->setWindowTitle(tw::Q(tw::Term(376)));
     const std::string types = mode_ == tw::SaveModeText
                                   ? tw::Term(55) + "(*.txt)|*.txt"
-                                  : tw::Term(53) + "(*.hnd)|*.hnd|" + tw::Term(tw::PbnFilesTerm) + "(*.pbn)|*.pbn";
+                                  : tw::Term(53) + "(*.hnd)|*.hnd|" + tw::Term(PbnFilesTerm) + "(*.pbn)|*.pbn";
     SaveDialog1->setNameFilters(NameFilters(types));
 
     // Layout measured from the captions.

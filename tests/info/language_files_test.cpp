@@ -173,3 +173,54 @@ TEST(HelpPages, EveryLanguageHasItsPageWithTheFourAnchorsAndTheExampleFile) {
     }
     EXPECT_EQ(twtest::ReadFileBytes(Bin + "help_ud.htm"), twtest::ReadFileBytes(Bin + "help_en.htm"));
 }
+
+namespace {
+// The outline of a page: its anchors in order, then how many headings, tables, table rows, list
+// items and preformatted blocks it has.
+std::string PageOutline(const std::string& page) {
+    std::string outline;
+    const std::regex anchor("<a name=\"([^\"]+)\">");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), anchor); it != std::sregex_iterator(); ++it)
+        outline += "#" + (*it)[1].str() + " ";
+    for (const char* tag : {"<h2", "<h3", "<table", "<tr", "<li", "<pre"}) {
+        int count = 0;
+        for (std::size_t at = page.find(tag); at != std::string::npos; at = page.find(tag, at + 1)) ++count;
+        outline += std::string(tag + 1) + "=" + std::to_string(count) + " ";
+    }
+    return outline;
+}
+
+// A menu caption as a sentence names it: without its "&" mnemonic, "(&X)" or trailing "...".
+std::string MenuText(std::string caption) {
+    caption = std::regex_replace(caption, std::regex("\\(&.\\)"), "");
+    caption = std::regex_replace(caption, std::regex("&"), "");
+    if (caption.size() > 3 && caption.compare(caption.size() - 3, 3, "...") == 0) caption.resize(caption.size() - 3);
+    return caption;
+}
+}  // namespace
+
+TEST(HelpPages, EveryLanguageCoversWhatTheEnglishPageCovers) {
+    const std::string english = PageOutline(twtest::ReadFileBytes(Bin + "help_en.htm"));
+    EXPECT_NE(english.find("#Levels #Analysis #TeamMatch"), std::string::npos) << english;
+    for (int language : {1, 2, 3, 4, 5}) {
+        const std::string name = "help" + LanguageSuffix(language) + ".htm";
+        EXPECT_EQ(PageOutline(twtest::ReadFileBytes(Bin + name)), english) << name;
+    }
+}
+
+TEST(HelpPages, TheMessagesAndMenusAPageNamesAreTheProgramsOwn) {
+    // File messages, the hand-file and PBN errors, and the menus the pages lead the reader through.
+    const int messages[] = {32, 38, 39, 40, 41, 42, 44, 45, 46, 47, 48, 700, 702, 703, 704, 705, 706, 707, 708};
+    const int menus[] = {110, 111, 112, 117, 120, 121, 122, 123, 127, 131, 135, 137, 138, 140, 143, 144, 146, 660, 810};
+    for (int language : {0, 1, 2, 3, 4, 5}) {
+        const LoadedFile file = Load(language);
+        const std::string name = "help" + LanguageSuffix(language) + ".htm";
+        // The page as the browser shows it: a line end or a no-break space inside a sentence is a space.
+        const std::string page =
+            std::regex_replace(twtest::ReadFileBytes(Bin + name), std::regex("(\\s|&nbsp;)+"), " ");
+        for (int n : messages) EXPECT_NE(page.find(file.Terms[n]), std::string::npos) << name << ": term " << n;
+        for (int n : menus)
+            EXPECT_NE(page.find(MenuText(file.Terms[n])), std::string::npos)
+                << name << ": menu term " << n << " \"" << MenuText(file.Terms[n]) << "\"";
+    }
+}

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -293,7 +294,9 @@ TEST(SheetCommands, ScoreSheetCommandAndScoreBoxButtonAndTheRefillAfterADeal) {
     // The first deal played to its end at the table: the open sheet shows it.
     f.AuctionStartBtnClick();
     if (f.PlayStartBtn->isVisible()) f.PlayStartBtnClick();
-    for (int guard = 0; guard < 20000 && !f.FormSc->isVisible(); ++guard) {
+    // A deadline rather than a count of short waits: on a loaded machine a wait lasts longer.
+    QDeadlineTimer deadline(std::chrono::minutes(5));
+    while (!deadline.hasExpired() && !f.FormSc->isVisible()) {
         if (f.Timer1->isActive())
             QTest::qWait(2);
         else if (Game.WaitingEndOfTrick)
