@@ -1,5 +1,6 @@
 // The team match through the main window's menu and the real windows: the wait for the old auto
-// player with its "Force to Continue" button, the chooser, and the close question.
+// player with its "Force to Continue" button, the chooser, the confirmation and the viewer, and
+// the close question.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,7 +18,10 @@
 #include "flow/game_flow.h"
 #include "flow/tarnwick_app_qt.h"
 #include "platform/platform_qt.h"
+#include "score/Unitsc.h"
 #include "team_support.h"
+#include "teammatch/UnitAnim.h"
+#include "teammatch/UnitCinf.h"
 #include "teammatch/Unitintr.h"
 #include "teammatch/Unitscrm.h"
 
@@ -118,6 +122,36 @@ TEST(TeamWindows, ChooserAndCloseQuestion) {
     EXPECT_EQ(visible, 8);
     EXPECT_GE(enabled, 1);
     EXPECT_NE(Game.Records.ClosedDeclarer[0], DeclarerNotDecided);
+
+    // Deal 1 chosen with OK, and Yes to the confirmation (the user has not played it): the
+    // viewer shows its closed-room play.
+    bool confirmed = false;
+    AnswerModal([&](QWidget* w) {
+        auto* chooser = qobject_cast<TDilgScrm*>(w);
+        if (!chooser) return;
+        AnswerModal([&](QWidget* w2) {
+            if (auto* confirm = qobject_cast<TDilgCinf*>(w2)) {
+                confirmed = true;
+                confirm->Button1->click();
+            }
+        });
+        chooser->RadioButton[0]->setChecked(true);
+        chooser->BitBtn1->click();
+    });
+    f.ViewClosedRoomPlayCmd->trigger();
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(f.FormAnim->isVisible());
+    EXPECT_EQ(Team.ViewerDeal, 1);
+    f.FormAnim->close();
+
+    // The score box's button on a deal the closed room has played opens the viewer at once.
+    Flow.LastDealAvailable = true;
+    Flow.ScoreBox.Position = 1;
+    Flow.ScoreBox.ClosedRoomBtn = true;
+    f.FormSc->Fill(Flow.ScoreBox);
+    f.FormSc->ClosedRoomBtn->click();
+    EXPECT_TRUE(f.FormAnim->isVisible());
+    f.FormAnim->close();
 
     // Closing while the closed room still plays asks first; No keeps the program.
     if (Team.AutoPlayerState != 0) {
