@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "deal/pbn_file.h"
 #include "flow/game_flow.h"
 #include "team_support.h"
 
@@ -40,6 +41,16 @@ protected:
     void ClosedRoomFinishes(int position, const ClosedResult& r) {
         folder.Write(ResultFileName(position), ResultFileText(r));
     }
+    // CLOSED.HND holds the deals with their numbers.
+    void ExpectClosedDeals(const std::vector<HandFileDeal>& deals) {
+        ClosedDeals written;
+        ASSERT_EQ(ParseClosedDealsFile(folder.bin() + "CLOSED.HND", written), ClosedDealsStatus::Ok);
+        ASSERT_EQ(written.Count, static_cast<int>(deals.size()));
+        for (std::size_t i = 0; i < deals.size(); ++i) {
+            EXPECT_EQ(written.Deals[i].Number, deals[i].Number);
+            EXPECT_EQ(std::memcmp(written.Deals[i].Masks, deals[i].Masks, sizeof deals[i].Masks), 0);
+        }
+    }
     twtest::TeamFolder folder;
     twtest::TeamUi& ui = folder.ui;
 };
@@ -64,13 +75,7 @@ TEST_F(TeamMatchTest, StartWritesTheDealsClearsTheOldFilesAndStartsTwauto) {
     EXPECT_EQ(p.Arguments, (std::vector<std::string>{"3", "2", "1"}));
     EXPECT_EQ(p.Folder, folder.bin());
 
-    ClosedDeals written;
-    ASSERT_EQ(ParseClosedDealsFile(folder.bin() + "CLOSED.HND", written), ClosedDealsStatus::Ok);
-    ASSERT_EQ(written.Count, 3);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(written.Deals[i].Number, deals[i].Number);
-        EXPECT_EQ(std::memcmp(written.Deals[i].Masks, deals[i].Masks, sizeof deals[i].Masks), 0);
-    }
+    ExpectClosedDeals(deals);
     for (const char* gone : {"AUTOSTOP.FLG", "lastsess.2lg", "AUTORSLT.B3", "autorslt.b32", "AutoRslt.B1"})
         EXPECT_FALSE(folder.Exists(gone)) << gone;
     EXPECT_FALSE(Cmd(MenuCmd::Continuation));
@@ -98,6 +103,29 @@ TEST_F(TeamMatchTest, RestrictedDealStartsTheClosedRoomOnlyAfterOk) {
     ClosedDeals written;
     ASSERT_EQ(ParseClosedDealsFile(folder.bin() + "CLOSED.HND", written), ClosedDealsStatus::Ok);
     EXPECT_EQ(written.Count, 5);
+}
+
+TEST_F(TeamMatchTest, PbnFileStartsTheMatchAndABadOneEndsTheMatchOnTheTable) {
+    std::vector<HandFileDeal> deals = twtest::PlayedDeals(3, 11);
+    deals[2].Number = 9;
+    ASSERT_TRUE(TeamMatchLoadHandFile(folder.Write("match.pbn", PbnFileText(deals.data(), 3, false))));
+    EXPECT_TRUE(Flow.TeamMatch);
+    EXPECT_EQ(Game.Records.BoardNo[2], 9);
+    EXPECT_EQ(FakeProcesses::List.size(), 1u);
+    // The closed room gets the same deals in its own file's format.
+    ExpectClosedDeals(deals);
+
+    // A file that cannot be read: its error, no closed room, and the finished match that was on
+    // the table is saved before the table is cleared.
+    for (int p = 1; p <= 3; ++p) ClosedRoomFinishes(p, Made4S);
+    EXPECT_FALSE(TeamMatchLoadHandFile(folder.Write("bad.pbn", "[Board \"1\"]\r\n[Deal \"N:AKQ\"]\r\n")));
+    ASSERT_EQ(ui.Boxes.size(), 1u);
+    EXPECT_EQ(ui.Boxes[0].rfind(Term(PbnFormatError), 0), 0u);
+    EXPECT_EQ(FakeProcesses::List.size(), 1u);
+    EXPECT_FALSE(Flow.TeamMatch);
+    EXPECT_EQ(Game.NumberOfDeals, 0);
+    EXPECT_TRUE(folder.Exists("LASTSESS.2LG"));
+    EXPECT_TRUE(Cmd(MenuCmd::Continuation));
 }
 
 TEST_F(TeamMatchTest, TwautoThatCannotStartLeavesEveryDealWithoutAResult) {
