@@ -13,13 +13,13 @@
 #include <QLayout>
 #include <QLocale>
 #include <QMenu>
-#include <QtMath>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
+#include <QtMath>
 #include <algorithm>
 
 #include "deal/Unitcnd1.h"
@@ -49,13 +49,13 @@
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
+#include "score/Unitscp1.h"
+#include "score/Unitscp2.h"
+#include "teammatch/UnitAnim.h"
 #include "teammatch/UnitCinf.h"
 #include "teammatch/Unitintr.h"
 #include "teammatch/Unitscrm.h"
 #include "teammatch/team_match.h"
-#include "score/Unitscp1.h"
-#include "score/Unitscp2.h"
-#include "teammatch/UnitAnim.h"
 #include "teammatch/viewer.h"
 
 using tw::Q;

@@ -13,8 +13,8 @@
 #include "flow/contract_choice.h"
 #include "flow/table_layout.h"
 #include "model/game.h"
-#include "score/comparison_panel.h"
 #include "model/terms.h"
+#include "score/comparison_panel.h"
 
 namespace tw {
 

@@ -11,9 +11,9 @@
 #include "flow/startup.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
+#include "platform/ui.h"
 #include "teammatch/closed_files.h"
 #include "teammatch/team_match.h"
-#include "platform/ui.h"
 
 namespace tw {
 

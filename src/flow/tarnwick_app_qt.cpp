@@ -21,10 +21,10 @@
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/platform_qt.h"
+#include "teammatch/UnitAnim.h"
 #include "teammatch/UnitCinf.h"
 #include "teammatch/Unitintr.h"
 #include "teammatch/Unitscrm.h"
-#include "teammatch/UnitAnim.h"
 
 namespace tw {
 

@@ -60,8 +60,8 @@ bool WriteClosedHandFile() {
     if (n < 1) return false;
     int selected[MaxDeals] = {};
     for (int i = 0; i < n; ++i) selected[i] = 1;
-    return WriteHandFile(FindFileNoCase(UserFolder(), ClosedHandFileName), selected, Game.Records.BoardNo, false,
-                         0) == HandFileOk;
+    return WriteHandFile(FindFileNoCase(UserFolder(), ClosedHandFileName), selected, Game.Records.BoardNo, false, 0) ==
+           HandFileOk;
 }
 
 // Every closed-room field blank, "no result yet": what an earlier match left would otherwise be

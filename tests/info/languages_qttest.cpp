@@ -58,16 +58,15 @@
 #include "model/notation.h"
 #include "model/settings.h"
 #include "model/terms.h"
-#include "score/Unitsc.h"
-#include "teammatch/UnitCinf.h"
-#include "teammatch/Unitintr.h"
-#include "teammatch/Unitscrm.h"
 #include "platform/platform.h"
 #include "score/Unitsc.h"
 #include "score/Unitscp1.h"
 #include "score/Unitscp2.h"
 #include "support/qt_test_helpers.h"
 #include "teammatch/UnitAnim.h"
+#include "teammatch/UnitCinf.h"
+#include "teammatch/Unitintr.h"
+#include "teammatch/Unitscrm.h"
 #include "teammatch/closed_files.h"
 #include "teammatch/viewer_fixture.h"
 
@@ -490,7 +489,8 @@ std::map<QObject*, QString> VisibleTexts(QWidget* window) {
 // box's panel shows it, after the side).
 std::string UnchangedWords(const std::map<QObject*, QString>& before, const std::map<QObject*, QString>& after) {
     static const QRegularExpression noWord(
-        "^([NSEW]-[NSEW]|\\s?\\d+HCP|Lumen Tarnwick|OK|Information|Total|[AKQJT0-9-]+|[♠♥♦♣]|[OX]+|[NSEW]{0,2}:?[\\s\\d+-]*)$");
+        "^([NSEW]-[NSEW]|\\s?\\d+HCP|Lumen Tarnwick|OK|Information|Total|[AKQJT0-9-]+|[♠♥♦♣]|[OX]+|"
+        "[NSEW]{0,2}:?[\\s\\d+-]*)$");
     std::string unchanged;
     for (const auto& [control, text] : after) {
         const auto old = before.find(control);

@@ -17,10 +17,10 @@ struct DifferenceCase {
     const char* name;
     int yourSeat;
     Room open, closed;
-    std::optional<int> sheet;  // the sheet's difference column
-    int panel;                 // the comparison panel's difference
-    int won, lost;             // the totals from the user's team's side
-    const char* panelScore;    // the comparison panel's team line ("" when not shown)
+    std::optional<int> sheet;     // the sheet's difference column
+    int panel;                    // the comparison panel's difference
+    int won, lost;                // the totals from the user's team's side
+    const char* panelScore;       // the comparison panel's team line ("" when not shown)
     const char* panelDifference;  // its difference line, with the IMPs
 };
 
@@ -59,6 +59,8 @@ TEST_P(Differences, RowPanelAndTotals) {
     if (!ClosedRoomPlayed(r, 0)) EXPECT_EQ(p.Line1 + " " + p.Line3, "The closed room has not finished this deal yet.");
 }
 
+// One case a row.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Differences,
     ::testing::Values(
@@ -70,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         DifferenceCase{"ClosedNotPlayed", South, {North, 420}, {DeclarerNotDecided, 0}, std::nullopt, 0, 0, 0, "", ""},
         DifferenceCase{"LossSeenFromWest", West, {West, -620}, {East, -650}, -30, -30, 0, 30, "EW:   650", "Difference -30 (-1 IMPs)"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(MatchTotals, AddsGainsAndLossesSeparatelyOverTheSessionOnly) {
     GameState g;

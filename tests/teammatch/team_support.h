@@ -36,7 +36,7 @@ struct TeamUi : ScriptedUi {
     int ConfirmsAsked = 0;
     std::vector<int> Viewed;      // deals shown in the viewer
     std::vector<bool> WaitShown;  // the wait dialog shown (true) and closed (false)
-    bool RestrictOk = false;  // the restriction dialogs: OK with Values, else Cancel
+    bool RestrictOk = false;      // the restriction dialogs: OK with Values, else Cancel
     tw::RestrictDialogValues Values;
     std::vector<bool> RestrictAsked;  // their team-match argument, each time
     std::vector<std::string> Events;  // the dealer's box and the auto player's start, in order
