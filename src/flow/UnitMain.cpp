@@ -48,6 +48,7 @@
 #include "model/terms.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
+#include "score/UnitAnly.h"
 #include "score/Unitsc.h"
 #include "score/Unitscp1.h"
 #include "score/Unitscp2.h"
@@ -213,6 +214,8 @@ TFormMain::TFormMain(int tableSize, double scale, QWidget* parent)
     FormScP2 = new TFormScP2(this);
     DilgSvHn = new TDilgSvHn(this);
     FormSc->OnScoreSheet = [this] { ScoreSheetCmdClick(); };
+    FormSc->OnAnalysis = [this] { AnalysisCmdClick(); };
+    FormAnly = new TFormAnly(this);
     DilgTarg = new TDilgTarg(this);
     DilgCont = new TDilgCont(this);
     DilgSbrd = new TDilgSbrd(this);
@@ -287,6 +290,7 @@ void TFormMain::CreateMenu() {
     ScoreCmd = AddSubmenu(MainMenu1, "ScoreCmd", 135);
     LastBoardCmd = AddCommand(ScoreCmd, "LastBoardCmd", 136);
     ScoreSheetCmd = AddCommand(ScoreCmd, "ScoreSheetCmd", 137, QKeySequence(Qt::Key_F6));
+    AnalysisCmd = AddCommand(ScoreCmd, "AnalysisCmd", 710);
     ScoreCmd->addSeparator()->setObjectName("N6");
     ViewClosedRoomPlayCmd = AddCommand(ScoreCmd, "ViewClosedRoomPlayCmd", 138, QKeySequence("Ctrl+C"));
 
@@ -363,6 +367,7 @@ void TFormMain::BindMenus() {
     bind(MenuCmd::CancelandExpose, CancelandExposeCmd, &TFormMain::CancelandExposeCmdClick);
     bind(MenuCmd::LastBoard, LastBoardCmd, &TFormMain::LastBoardCmdClick);
     bind(MenuCmd::ScoreSheet, ScoreSheetCmd, &TFormMain::ScoreSheetCmdClick);
+    bind(MenuCmd::Analysis, AnalysisCmd, &TFormMain::AnalysisCmdClick);
     bind(MenuCmd::SaveHands, SaveHandsCmd, &TFormMain::SaveHandsCmdClick);
     bind(MenuCmd::PrintHands, PrintHandsCmd, &TFormMain::PrintHandsCmdClick);
 }
@@ -716,6 +721,7 @@ void TFormMain::Render() {
     StatusBar4->setText(Q(StatusPrompt()));
 
     DilgVpla->Follow(Game.Play);
+    FormAnly->FollowSession();
 
     // Menus.
     for (const Binding& b : bindings_) b.Action->setEnabled(v.MenuEnabled[b.Cmd]);
@@ -1094,6 +1100,12 @@ void TFormMain::LastBoardCmdClick() {
     ShowScoreBox();
 }
 
+void TFormMain::AnalysisCmdClick() {
+    if (tw::Game.BusyFlag || !tw::Flow.LastDealAvailable) return;
+    // The score box's deal, beside the table.
+    FormAnly->ShowDeal(tw::Flow.ScoreBox.Position, pos() + QPoint(qRound(160 * scale_), qRound(60 * scale_)));
+}
+
 void TFormMain::ScoreSheetCmdClick() {
     if (tw::Game.BusyFlag || tw::Game.GamePhase == tw::PhaseIdle) return;
     if (tw::Flow.TeamMatch)
@@ -1136,6 +1148,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
     FormScP1->close();
     FormScP2->close();
     DilgVpla->close();
+    FormAnly->close();
     tw::ViewerClosed();  // a closing program does not wait for the viewer's automatic play
     FormAnim->close();
     if (DilgHowP->isVisible()) DilgHowP->accept();

@@ -36,6 +36,7 @@ class TDilgVpla;
 class TDilgCinf;
 class TDilgIntr;
 class TDilgScrm;
+class TFormAnly;
 class TFormAnim;
 class TFormHtml;
 class TFormSc;
@@ -108,6 +109,7 @@ public:
     QMenu* ScoreCmd = nullptr;
     QAction* LastBoardCmd = nullptr;
     QAction* ScoreSheetCmd = nullptr;
+    QAction* AnalysisCmd = nullptr;
     QAction* ViewClosedRoomPlayCmd = nullptr;
 
     QMenu* OptionsCmd = nullptr;
@@ -188,6 +190,7 @@ public:
     TDilgSbrd* DilgSbrd = nullptr;
     TDilgDcls* DilgDcls = nullptr;
     TDilgVpla* DilgVpla = nullptr;
+    TFormAnly* FormAnly = nullptr;  // the double-dummy analysis of the last finished deal
     TDilgPmod* DilgPmod = nullptr;
     TDilgSeat* DilgSeat = nullptr;
     TDilgLevl* DilgLevl = nullptr;
@@ -259,6 +262,7 @@ public slots:
     void RebidCmdClick();
     void LastBoardCmdClick();
     void ScoreSheetCmdClick();
+    void AnalysisCmdClick();
     void SaveHandsCmdClick();
     void PrintHandsCmdClick();
     void ExitCmdClick();

@@ -127,6 +127,7 @@ void UpdateMenus() {
         SetMenu(c, true);
     SetMenu(MenuCmd::Continuation, Flow.ContinuationAvailable);
     SetMenu(MenuCmd::LastBoard, Flow.LastDealAvailable);
+    SetMenu(MenuCmd::Analysis, Flow.LastDealAvailable);
     for (MenuCmd c : {MenuCmd::SaveHands, MenuCmd::PrintHands, MenuCmd::SelectBoard, MenuCmd::ScoreSheet})
         SetMenu(c, phase != PhaseIdle);
     SetMenu(MenuCmd::ReviewPlay, phase > PhaseContract);

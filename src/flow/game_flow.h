@@ -46,6 +46,7 @@ enum class MenuCmd : int {
     Level,
     Signals,
     SaveOptionSetting,
+    Analysis,  // the double-dummy analysis of the last finished deal
     Count
 };
 constexpr int MenuCmdCount = static_cast<int>(MenuCmd::Count);
@@ -192,6 +193,9 @@ void RefreshInfoPanel();
 void RelabelTable();  // the seat letters around the table and on the play panel
 // The words of the score box from the records of its deal, in the language in use.
 void FillScoreBoxTexts();
+// Those words for the deal at a position of the session (1..32): its number, contract,
+// declarer and result (the last three empty, the contract "Passed Out", for a passed-out deal).
+void DealResultTexts(int position, ScoreBoxView& texts);
 // Every text of the table view and the score box again from the terms and the notation in use
 // (after a change of language). previous holds the terms in use before: a status pane that
 // showed one of them shows the same term in the new language.

@@ -191,9 +191,10 @@ void FinishDeal() {
     UpdateMenus();
 }
 
-void FillScoreBoxTexts() {
-    ScoreBoxView& b = Flow.ScoreBox;
-    const int i = b.Position - 1;
+void FillScoreBoxTexts() { DealResultTexts(Flow.ScoreBox.Position, Flow.ScoreBox); }
+
+void DealResultTexts(int position, ScoreBoxView& b) {
+    const int i = position - 1;
     if (i < 0 || i >= MaxDeals) return;
     const DealRecord& r = Game.Records;
     b.BoardNo = Term(186) + " " + std::to_string(r.BoardNo[i]);

@@ -4,6 +4,7 @@
 #include "flow/game_flow.h"
 #include "flow/game_flow_detail.h"
 #include "model/terms.h"
+#include "score/deal_analysis.h"
 #include "platform/ui.h"
 
 namespace tw {
@@ -68,6 +69,7 @@ bool PlayComputerCard(int& next, int& winner) {
     CurrentUi().UpdateView();
     int claimFlag = 0, status = PlayRejected;
     Game.CurrentCard = CardName{};
+    std::unique_lock solving(SolverLock());  // an analysis running meanwhile waits for the card
     PlayCard(Game.TableHands, Game.CurrentCard, ModeChoose, next, winner, Game.ClaimCount, Game.ConcedeCount, claimFlag,
              status);
     if (status != PlayAccepted && Game.TrickNo == TrickCount) {
@@ -83,6 +85,7 @@ bool PlayComputerCard(int& next, int& winner) {
             }
         }
     }
+    solving.unlock();
     Flow.EngineClaimFlag = claimFlag;
     UpdateMenus();
     if (normal) V().Status[4].clear();

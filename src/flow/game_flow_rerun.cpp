@@ -7,6 +7,7 @@
 #include "flow/game_flow_detail.h"
 #include "flow/review_play.h"
 #include "model/terms.h"
+#include "score/deal_analysis.h"
 #include "platform/ui.h"
 
 namespace tw {
@@ -90,7 +91,10 @@ void HintCommand() {
     CurrentUi().UpdateView();
     CardName card{};
     int next = seat, winner = -1, claimFlag = 0, status = PlayRejected;
-    PlayCard(Game.TableHands, card, ModeChoose, next, winner, Game.ClaimCount, Game.ConcedeCount, claimFlag, status);
+    {
+        const std::lock_guard solving(SolverLock());  // an analysis running meanwhile waits for the hint
+        PlayCard(Game.TableHands, card, ModeChoose, next, winner, Game.ClaimCount, Game.ConcedeCount, claimFlag, status);
+    }
     Game.TableHands.seat[seat] = hand;
     v.Status[4].clear();
 

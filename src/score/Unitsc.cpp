@@ -83,6 +83,9 @@ TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSc::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormSc::BitBtn2Click);
     connect(ClosedRoomBtn, &QPushButton::clicked, this, &TFormSc::ClosedRoomBtnClick);
+    AnalysisBtn = new QPushButton(this);
+    AnalysisBtn->setObjectName("AnalysisBtn");
+    connect(AnalysisBtn, &QPushButton::clicked, this, &TFormSc::AnalysisBtnClick);
     ApplyTerms();
 }
 
@@ -99,6 +102,7 @@ void TFormSc::ApplyTerms() {
     tw::SetBitBtnCaption(ClosedRoomBtn, 3, tw::Term(138));
     tw::SetBitBtnCaption(BitBtn2, 3, tw::Term(137));
     tw::SetBitBtnCaption(BitBtn1, 3, tw::Term(3));
+    tw::SetBitBtnCaption(AnalysisBtn, 3, tw::Term(710));
     ArrangeButtons();
     // An open box shows its deal in the new words.
     if (isVisible()) Fill(tw::Flow.ScoreBox);
@@ -124,6 +128,7 @@ void TFormSc::Fill(const tw::ScoreBoxView& v) {
     ContinuationMsg->setVisible(v.ContinuationMsg);
     BitBtn2->setEnabled(static_cast<bool>(OnScoreSheet));
     ClosedRoomBtn->setEnabled(static_cast<bool>(OnClosedRoom));
+    AnalysisBtn->setEnabled(static_cast<bool>(OnAnalysis));
 }
 
 void TFormSc::FillImpPanel(const tw::ImpPanelView& p) {
@@ -163,14 +168,17 @@ void TFormSc::ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool 
 
 void TFormSc::ArrangeButtons() {
     // The buttons as wide as their words, the box wider where the buttons shown need it.
-    const std::pair<QPushButton*, int> buttons[3] = {{ClosedRoomBtn, 176}, {BitBtn2, 112}, {BitBtn1, 100}};
+    const std::pair<QPushButton*, int> buttons[4] = {
+        {ClosedRoomBtn, 176}, {AnalysisBtn, 100}, {BitBtn2, 112}, {BitBtn1, 100}};
     for (const auto& [b, least] : buttons)
         b->resize(std::max(least, QFontMetrics(b->font()).horizontalAdvance(b->text().remove('&')) + 24), 32);
-    const int closedRoom = ClosedRoomBtn->isHidden() ? 176 : ClosedRoomBtn->width();
-    const int w = std::max(453, 16 + closedRoom + 24 + BitBtn2->width() + 10 + BitBtn1->width() + 15);
+    const int closedRoom = ClosedRoomBtn->isHidden() ? 0 : ClosedRoomBtn->width() + 24;
+    const int w = std::max(453, 16 + closedRoom + AnalysisBtn->width() + 10 + BitBtn2->width() + 10 +
+                                    BitBtn1->width() + 15);
     setFixedSize(w, 293);
     BitBtn1->move(w - 15 - BitBtn1->width(), 244);
     BitBtn2->move(BitBtn1->x() - 10 - BitBtn2->width(), 244);
+    AnalysisBtn->move(BitBtn2->x() - 10 - AnalysisBtn->width(), 244);
     ClosedRoomBtn->move(16, 244);
 }
 
@@ -182,4 +190,8 @@ void TFormSc::BitBtn2Click() {
 
 void TFormSc::ClosedRoomBtnClick() {
     if (OnClosedRoom) OnClosedRoom();
+}
+
+void TFormSc::AnalysisBtnClick() {
+    if (OnAnalysis) OnAnalysis();
 }

@@ -49,11 +49,13 @@ public:
     QLabel* ContinuationMsg = nullptr;
     QPushButton* BitBtn1 = nullptr;  // Close
     QPushButton* BitBtn2 = nullptr;  // Score Sheet
+    QPushButton* AnalysisBtn = nullptr;  // the double-dummy analysis of the deal
 
     // What the score sheet and closed-room buttons do (set by the windows that show them; the
     // buttons stay disabled while unset).
     std::function<void()> OnScoreSheet;
     std::function<void()> OnClosedRoom;
+    std::function<void()> OnAnalysis;
 
     // Fills the box from the flow's view of the last deal.
     void Fill(const tw::ScoreBoxView& view);
@@ -68,6 +70,7 @@ public slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void ClosedRoomBtnClick();
+    void AnalysisBtnClick();
 
 private:
     void ArrangeButtons();

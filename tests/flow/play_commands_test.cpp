@@ -442,7 +442,8 @@ std::set<std::string> EnabledCommands() {
                                                     "ChangeSeat",
                                                     "Level",
                                                     "Signals",
-                                                    "SaveOptionSetting"};
+                                                    "SaveOptionSetting",
+                                                    "Analysis"};
     std::set<std::string> on;
     for (int c = 0; c < MenuCmdCount; ++c)
         if (Flow.View.MenuEnabled[c]) on.insert(Names[c]);
@@ -501,7 +502,7 @@ TEST_F(PlayCommandsTest, MenusFollowThePhaseOfTheDeal) {
              PlayerModeCommand(ModeMulti, south);
              StepUntil([] { return Flow.ScoreBox.ShowCount > 0; });
          },
-         session + "Rebid CancelandExpose ReviewPlay Replay LastBoard"},
+         session + "Rebid CancelandExpose ReviewPlay Replay LastBoard Analysis"},
     };
     ResetSession();
     ui.Contracts = {"4S  "};

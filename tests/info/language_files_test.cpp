@@ -88,9 +88,9 @@ TEST_P(Translation, NoTermIsLeftInEnglish) {
 
 INSTANTIATE_TEST_SUITE_P(Every, Translation,
                          ::testing::Values(TranslationCase{1, {1}},           // OK
-                                           TranslationCase{2, {1, 11, 416}},  // OK, Information, Total
+                                           TranslationCase{2, {1, 11, 416, 713}},  // OK, Information, Total, Par
                                            TranslationCase{3, {}}, TranslationCase{4, {}},
-                                           TranslationCase{5, {5, 10, 416}}),  // No, Error, Total
+                                           TranslationCase{5, {5, 10, 416, 713}}),  // No, Error, Total, Par
                          [](const auto& info) { return LanguageSuffix(info.param.Language).substr(1); });
 
 TEST(LanguageFiles, TheUserDefinedLanguageIsEnglishUnderAHeader) {

@@ -59,7 +59,9 @@
 #include "model/settings.h"
 #include "model/terms.h"
 #include "platform/platform.h"
+#include "score/UnitAnly.h"
 #include "score/Unitsc.h"
+#include "score/analysis_qt.h"
 #include "score/Unitscp1.h"
 #include "score/Unitscp2.h"
 #include "support/qt_test_helpers.h"
@@ -217,6 +219,12 @@ const LaterWindow LaterWindows[] = {
      [](Program& p) -> QWidget* { return p.Options.Prepare("/home/user/sheet.txt", SaveModeText), &p.Options; }},
     {"PracticeSheet", [](Program& p) -> QWidget* { return p.Main.FormScP1->ShowSheet(&p.Main), p.Main.FormScP1; }},
     {"TeamSheet", [](Program& p) -> QWidget* { return p.Main.FormScP2->ShowSheet(&p.Main), p.Main.FormScP2; }},
+    {"Analysis",
+     [](Program& p) -> QWidget* {
+         p.Main.AnalysisCmdClick();
+         EXPECT_TRUE(twtest::WaitUntil([&] { return !p.Main.FormAnly->Job->Running(); }));
+         return p.Main.FormAnly;
+     }},
     {"ClosedRoomViewer",
      [](Program& p) -> QWidget* {
          p.Dir.Write("bin/" + ResultFileName(1), twtest::FileText(twtest::PlayOut(Opt.SymbolNo, true, 81).Data));

@@ -1,6 +1,11 @@
-#include "score/par.h"
+#include "support/par_rule.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/dds_solver.h"
 
 #include "model/game.h"
 
@@ -41,6 +46,25 @@ TEST(Par, TableOfCases) {
         {"NobodyMakesAnything", Table({6, 6, 6, 6, 6}, {6, 6, 6, 6, 6}), South, VulBoth, 0, 0, 0, false, 0},
     };
     for (const Case& c : cases) {
+        // The solver library's par, which the analysis shows.
+        DdTable dd;
+        for (int seat = 0; seat < 4; ++seat)
+            for (int d = 0; d < 5; ++d) dd.Tricks[d][seat] = static_cast<std::int8_t>(c.table.t[seat][d]);
+        DdPar par;
+        ASSERT_TRUE(SolvePar(dd, c.dealer, c.vulnerability, par)) << c.name;
+        EXPECT_EQ(par.ScoreNS, c.score) << c.name;
+        if (c.level == 0) {
+            EXPECT_EQ(par.Count, 0) << c.name;
+        } else {
+            ASSERT_GE(par.Count, 1) << c.name;
+            const DdParContract& p = par.Contract[0];
+            EXPECT_EQ(p.Level, c.level) << c.name;
+            EXPECT_EQ(p.Denomination, c.denomination) << c.name;
+            EXPECT_EQ((p.Seats & ((1 << North) | (1 << South))) != 0, c.side == 0) << c.name;
+            EXPECT_EQ(p.UnderTricks > 0, c.doubled) << c.name;
+        }
+
+        // Our own rule.
         const ParResult r = ComputePar(c.table.t, c.dealer, c.vulnerability);
         EXPECT_EQ(r.Level, c.level) << c.name;
         if (c.level == 0) {
@@ -79,4 +103,30 @@ TEST(Par, DoubledUndertricks) {
     for (const Case& c : cases)
         EXPECT_EQ(ParContractScore(c.level, c.denomination, c.vulnerable, c.tricks), c.score)
             << c.level << c.denomination << c.vulnerable << c.tricks;
+}
+
+// The solver library's par and our own rule agree on the score of dealt deals, for every
+// vulnerability and two dealers.
+TEST(Par, SolverAndOwnRuleAgreeOnDealtDeals) {
+    std::mt19937 random(20261213);
+    for (int deal = 0; deal < 4; ++deal) {
+        int cards[52];
+        for (int i = 0; i < 52; ++i) cards[i] = i;
+        std::shuffle(cards, cards + 52, random);
+        RankMask hands[4][4] = {};  // [suit][seat]
+        for (int i = 0; i < 52; ++i)
+            hands[cards[i] / 13][i / 13] = static_cast<RankMask>(hands[cards[i] / 13][i / 13] | (1u << (cards[i] % 13)));
+        DdTable dd;
+        ASSERT_TRUE(SolveTable(hands, dd));
+        int tricks[4][5];
+        for (int seat = 0; seat < 4; ++seat)
+            for (int d = 0; d < 5; ++d) tricks[seat][d] = dd.Tricks[d][seat];
+        for (int dealer : {North, East})
+            for (int vulnerability : {VulNone, VulNS, VulEW, VulBoth}) {
+                DdPar par;
+                ASSERT_TRUE(SolvePar(dd, dealer, vulnerability, par));
+                EXPECT_EQ(ComputePar(tricks, dealer, vulnerability).Score, par.ScoreNS)
+                    << "deal " << deal << " dealer " << dealer << " vulnerability " << vulnerability;
+            }
+    }
 }

@@ -44,14 +44,7 @@ using twtest::ShotPath;
 
 namespace {
 
-void LoadLanguage(int language) {
-    ResetTerms();
-    std::string message;
-    const std::string suffix = language == 1 ? "_jp" : "_en";
-    ASSERT_EQ(LoadTermsFile(std::string(TW_SOURCE_DIR) + "/data/terms" + suffix + ".TXT", suffix, message), TermsOk);
-    Opt.Language = language;
-    Opt.SymbolNo = language == 1 ? 10 : 0;
-}
+void LoadLanguage(int language) { ASSERT_TRUE(twtest::UseSourceLanguage(language)); }
 
 // Eight deals, four of them finished: made, down, passed out and made by the opponents; the
 // closed room has played the first three.
@@ -301,6 +294,8 @@ TEST(SheetCommands, ScoreSheetCommandAndScoreBoxButtonAndTheRefillAfterADeal) {
             QTest::qWait(2);
         else if (Game.WaitingEndOfTrick)
             f.FormClick();
+        else if (f.ContinueBtn->isVisible())  // the user is the dummy of a clock-seeded deal
+            f.ContinueBtnClick();
         else if (Game.NextToAct == UserToAct && Game.GamePhase == PhasePlay)
             emit f.Image[twtest::LegalCard()]->clicked();
         else

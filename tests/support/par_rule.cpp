@@ -1,4 +1,4 @@
-#include "score/par.h"
+#include "support/par_rule.h"
 
 #include <algorithm>
 

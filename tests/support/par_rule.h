@@ -1,5 +1,7 @@
 // The par of a deal: the contract both sides reach when each knows every card (the double-dummy
-// table) and bids as well as it can, sacrifices doubled, made contracts undoubled.
+// table) and bids as well as it can, sacrifices doubled, made contracts undoubled. The programs
+// take the par from the solver library (SolvePar); this rule of our own, written from the laws
+// of scoring, checks it in the tests.
 #pragma once
 
 namespace tw {
