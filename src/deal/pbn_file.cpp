@@ -374,13 +374,7 @@ void ParsePbn(std::istream& in, PbnParse& result) { Reader(in, result).Run(); }
 std::string PbnErrorText(const PbnParse& r) {
     if (r.Status == HandFileCannotOpen || r.Status == HandFileTooManyDeals) return Term(r.Status);
     if (r.Status == HandFileNoDeals) return Term(PbnFormatError) + "\n" + Term(r.Status);
-    std::string label = Term(PbnLineLabel);
-    const std::size_t at = label.find("%1");
-    const std::string number = std::to_string(r.LineNumber);
-    if (at == std::string::npos)
-        label += " " + number;
-    else
-        label.replace(at, 2, number);
+    const std::string label = WithArgument(Term(PbnLineLabel), std::to_string(r.LineNumber));
     return Term(PbnFormatError) + "\n" + label + " [" + r.Line + "]\n" + Term(r.Status);
 }
 

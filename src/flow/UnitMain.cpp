@@ -13,13 +13,13 @@
 #include <QLayout>
 #include <QLocale>
 #include <QMenu>
-#include <QtMath>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
+#include <QtMath>
 #include <algorithm>
 
 #include "deal/Unitcnd1.h"
@@ -53,6 +53,10 @@
 #include "score/Unitscp1.h"
 #include "score/Unitscp2.h"
 #include "teammatch/UnitAnim.h"
+#include "teammatch/UnitCinf.h"
+#include "teammatch/Unitintr.h"
+#include "teammatch/Unitscrm.h"
+#include "teammatch/team_match.h"
 #include "teammatch/viewer.h"
 
 using tw::Q;
@@ -222,6 +226,13 @@ TFormMain::TFormMain(int tableSize, double scale, QWidget* parent)
     DilgLevl = new TDilgLevl(this);
     DilgSign = new TDilgSign(this);
     DilgHowP = new TDilgHowP(this);
+    DilgScrm = new TDilgScrm(this);
+    DilgCinf = new TDilgCinf(this);
+    DilgIntr = new TDilgIntr(this);
+    FormSc->OnClosedRoom = [this] {
+        tw::ShowClosedRoomOfDeal(tw::Flow.ScoreBox.Position);
+        AfterEvent();
+    };
     DilgCnd1 = new TDilgCnd1(this);
     FormAnim = new TFormAnim(this);
     DilgLang = new TDilgLang(this);
@@ -319,6 +330,11 @@ void TFormMain::BindMenus() {
     bind(MenuCmd::Practice, AutomaticDeal1, &TFormMain::AutomaticDeal1Click);
     bind(MenuCmd::Practice, RestrictedDeal1, &TFormMain::RestrictedDeal1Click);
     bind(MenuCmd::Practice, LoadHandFromFile1, &TFormMain::LoadHandFromFile1Click);
+    bind(MenuCmd::TeamMatch, AutomaticDeal2, &TFormMain::AutomaticDeal2Click);
+    bind(MenuCmd::TeamMatch, RestrictedDeal2, &TFormMain::RestrictedDeal2Click);
+    bind(MenuCmd::TeamMatch, LoadHandFromFile2, &TFormMain::LoadHandFromFile2Click);
+    bind(MenuCmd::Continuation, ContinuationOfTheLastSessionCmd, &TFormMain::ContinuationOfTheLastSessionCmdClick);
+    bind(MenuCmd::ViewClosedRoomPlay, ViewClosedRoomPlayCmd, &TFormMain::ViewClosedRoomPlayCmdClick);
     bind(MenuCmd::Hint, HintCmd, &TFormMain::HintCmdClick);
     bind(MenuCmd::Undo, UndoCmd, &TFormMain::UndoCmdClick);
     bind(MenuCmd::ReviewPlay, ReviewPlayCmd, &TFormMain::ReviewPlayCmdClick);
@@ -915,14 +931,48 @@ void TFormMain::RestrictedDeal1Click() {
     AfterEvent();
 }
 
-void TFormMain::LoadHandFromFile1Click() {
-    if (tw::Game.BusyFlag) return;
+std::string TFormMain::AskHandFile() {
     OpenHandDialog->setNameFilters(HandFileFilters());
     OpenHandDialog->setWindowTitle(Q(Term(54)));
     FitHandDialog();
     // The dialog keeps the folder the user left it in for the next use.
-    if (OpenHandDialog->exec() != QDialog::Accepted || OpenHandDialog->selectedFiles().isEmpty()) return;
-    tw::LoadHandFileCommand(OpenHandDialog->selectedFiles().first().toStdString());
+    if (OpenHandDialog->exec() != QDialog::Accepted || OpenHandDialog->selectedFiles().isEmpty()) return {};
+    return OpenHandDialog->selectedFiles().first().toStdString();
+}
+
+void TFormMain::LoadHandFromFile1Click() {
+    if (tw::Game.BusyFlag) return;
+    const std::string file = AskHandFile();
+    if (file.empty()) return;
+    tw::LoadHandFileCommand(file);
+    AfterEvent();
+}
+
+void TFormMain::AutomaticDeal2Click() {
+    tw::TeamMatchAutomaticDeal();
+    AfterEvent();
+}
+
+void TFormMain::RestrictedDeal2Click() {
+    tw::TeamMatchRestrictedDeal();
+    AfterEvent();
+}
+
+void TFormMain::LoadHandFromFile2Click() {
+    if (tw::Game.BusyFlag) return;
+    const std::string file = AskHandFile();
+    if (file.empty()) return;
+    tw::TeamMatchLoadHandFile(file);
+    AfterEvent();
+}
+
+void TFormMain::ContinuationOfTheLastSessionCmdClick() {
+    tw::ContinueLastSession();
+    AfterEvent();
+}
+
+void TFormMain::ViewClosedRoomPlayCmdClick() {
+    tw::ViewClosedRoomPlay();
     AfterEvent();
 }
 

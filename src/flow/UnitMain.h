@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <string>
 #include <vector>
 
 #include "model/captions_qt.h"
@@ -32,6 +33,9 @@ class TDilgSign;
 class TDilgSvHn;
 class TDilgTarg;
 class TDilgVpla;
+class TDilgCinf;
+class TDilgIntr;
+class TDilgScrm;
 class TFormAnly;
 class TFormAnim;
 class TFormHtml;
@@ -192,6 +196,9 @@ public:
     TDilgLevl* DilgLevl = nullptr;
     TDilgSign* DilgSign = nullptr;
     TDilgHowP* DilgHowP = nullptr;
+    TDilgScrm* DilgScrm = nullptr;          // the closed-room deal chooser
+    TDilgCinf* DilgCinf = nullptr;          // its confirmation for a deal not played yet
+    TDilgIntr* DilgIntr = nullptr;          // the wait for the previous auto player
     TDilgLang* DilgLang = nullptr;
     TFormHtml* FormHtml = nullptr;
     TDilgAbou* DilgAbou = nullptr;
@@ -224,6 +231,11 @@ public slots:
     void AutomaticDeal1Click();
     void RestrictedDeal1Click();
     void LoadHandFromFile1Click();
+    void AutomaticDeal2Click();
+    void RestrictedDeal2Click();
+    void LoadHandFromFile2Click();
+    void ContinuationOfTheLastSessionCmdClick();
+    void ViewClosedRoomPlayCmdClick();
     void HintCmdClick();
     void UndoCmdClick();
     void ReviewPlayCmdClick();
@@ -273,6 +285,8 @@ private:
     void LayOutInfoPanel();
     void FitHandDialog();
     void ShowScoreBox();
+    // The hand file chosen in OpenHandDialog, empty on Cancel.
+    std::string AskHandFile();
     void ScaleTable();
 
     int tableSize_;

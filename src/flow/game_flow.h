@@ -14,6 +14,7 @@
 #include "flow/table_layout.h"
 #include "model/game.h"
 #include "model/terms.h"
+#include "score/comparison_panel.h"
 
 namespace tw {
 
@@ -105,6 +106,7 @@ struct ScoreBoxView {
     std::string BoardNo, Contract, Declarer, MadeDown;
     std::string TrickPt, PartScore, Game, Slam, Undertrick, Total;
     bool ImpPanel = false, ClosedRoomBtn = false, ContinuationMsg = false;
+    ImpPanelView Imp;   // the closed room's lines, in a team match
     int ShowCount = 0;  // grows each time the box is to be shown
     int Position = 0;   // the deal's position in the session, 0 before the first box
 };
@@ -264,6 +266,10 @@ bool SaveOptionSettingsCommand();
 // A file that cannot be read shows the reader's error box and leaves the table empty with no
 // session. Returns whether a session was started.
 bool LoadHandFileCommand(const std::string& fileName);
+
+// The table as at the start of the program, with no session on it (after a file could not be
+// read).
+void ClearTable();
 
 // The closing routine; false when the close is cancelled.
 bool CloseProgram();

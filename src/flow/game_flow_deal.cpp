@@ -5,7 +5,9 @@
 #include "flow/game_flow_detail.h"
 #include "model/terms.h"
 #include "platform/ui.h"
+#include "score/match_totals.h"
 #include "score/score.h"
+#include "teammatch/team_match.h"
 
 namespace tw {
 
@@ -166,9 +168,14 @@ void FinishDeal() {
         Game.PlayRecords.Deal[i] = passedOut ? BlankPlayRecord() : Game.Play;
     }
 
-    // 6.-7. The score box.
+    // 3. The closed room's results so far.
+    if (Flow.TeamMatch) ReadClosedResults();
+
+    // 6. The score box.
     ScoreBoxView& b = Flow.ScoreBox;
     b.Position = Game.DealPosition;
+    // 7. The closed room beside it, in a team match.
+    b.ImpPanel = Flow.TeamMatch && i >= 0 && i < MaxDeals;
     FillScoreBoxTexts();
     b.TrickPt = std::to_string(sign * (s.TrickScore + s.Overtricks));
     b.PartScore = std::to_string(sign * s.PartScoreBonus);
@@ -176,7 +183,7 @@ void FinishDeal() {
     b.Slam = std::to_string(sign * s.SlamBonus);
     b.Undertrick = s.OverUnder < 0 ? std::to_string(total) : "0";
     b.Total = std::to_string(total);
-    b.ImpPanel = b.ClosedRoomBtn = b.ContinuationMsg = false;
+    b.ContinuationMsg = Flow.TeamMatch && Team.AutoPlayerState == 0;
 
     // 8. Show it.
     ++b.ShowCount;
@@ -195,18 +202,14 @@ void DealResultTexts(int position, ScoreBoxView& b) {
         b.Contract = Term(193);
         b.Declarer.clear();
         b.MadeDown.clear();
-        return;
+    } else {
+        b.Contract = Term(800) + ": " + r.Contract[i].str();
+        b.Declarer = Term(170) + ": " + SeatName(r.Declarer[i]);
+        b.MadeDown = MadeDownText(r.Result[i]);
     }
-    b.Contract = Term(800) + ": " + r.Contract[i].str();
-    b.Declarer = Term(170) + ": " + SeatName(r.Declarer[i]);
-    // The record holds the tricks over six when made, minus the undertricks when down.
-    const int result = r.Result[i];
-    if (result >= 0)
-        b.MadeDown = Term(400) + "  " + std::to_string(result + 6) + " " + Term(403);
-    else if (result == -1)
-        b.MadeDown = Term(401) + "  1 " + Term(402);
-    else
-        b.MadeDown = Term(401) + "  " + std::to_string(-result) + " " + Term(403);
+    // In the new words, the closed room as it stands now.
+    b.Imp = b.ImpPanel ? ComparisonPanel(r, i, Opt.YourSeat, Opt.SymbolNo, Term(800) + ": ") : ImpPanelView{};
+    b.ClosedRoomBtn = b.ImpPanel && ClosedRoomPlayed(r, i);
 }
 
 void ExposeHands() {

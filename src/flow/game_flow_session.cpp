@@ -1,7 +1,6 @@
 // The session: the program's first state, the start and reset of a session, the session of a
 // hand file, and the close.
 #include <filesystem>
-#include <fstream>
 
 #include "deal/deal_file.h"
 #include "deal/dealer.h"
@@ -13,21 +12,12 @@
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
+#include "teammatch/closed_files.h"
+#include "teammatch/team_match.h"
 
 namespace tw {
 
 using namespace flow;
-
-namespace {
-
-// "STOP" in AUTOSTOP.FLG tells a running auto player to end.
-void WriteAutoStopFlag() {
-    PauseWithMessages(50);
-    std::ofstream out(FindFileNoCase(UserFolder(), "AUTOSTOP.FLG"), std::ios::binary | std::ios::trunc);
-    out << "STOP\r\n";
-}
-
-}  // namespace
 
 void SetInitialState(int tableSize) {
     Flow = FlowState{};
@@ -60,7 +50,8 @@ void SetInitialState(int tableSize) {
     RefreshStatusBar();
     RelabelTable();
     std::error_code ec;
-    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(UserFolder(), "LASTSESS.2LG"), ec);
+    ResetTeamMatchState();
+    Flow.ContinuationAvailable = std::filesystem::exists(FindFileNoCase(UserFolder(), LastSessionFileName), ec);
     V().SessionStartLabel = true;
     UpdateMenus();
 }
@@ -73,6 +64,7 @@ void ResetSession() {
     V().Status[4].clear();
     DealRandom.Word[0] = 12345;
     DealRandom.Word[1] = 43517;
+    if (Flow.TeamMatch) SaveLastSession();
     Flow.TeamMatch = false;
     Flow.LastDealAvailable = false;
     Flow.ScoringLanguage = Opt.Language;
@@ -150,21 +142,7 @@ bool LoadHandFileCommand(const std::string& fileName) {
     Game.WaitingEndOfTrick = false;
     int numbers[MaxDeals] = {};
     if (ReadDealFile(fileName, numbers, HandFileDestination::Session) != HandFileOk) {
-        // No session: the table as at the start of the program.
-        TableView& v = V();
-        v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;
-        v.SelectMark = v.DealerSide = false;
-        TakePlayedCardsOff();
-        v.PlayPanel = v.AuctionPanel = v.InfoPanel = false;
-        HideContractInfo();
-        HideButtons();
-        v.SessionStartLabel = true;
-        v.Status[4].clear();
-        // The deals of the last session are no longer on the table.
-        Game.NumberOfDeals = 0;
-        Game.DealPosition = 0;
-        RefreshStatusBar();
-        UpdateMenus();
+        ClearTable();
         return false;
     }
     const int n = Game.NumberOfDeals;
@@ -176,9 +154,35 @@ bool LoadHandFileCommand(const std::string& fileName) {
     return true;
 }
 
+void ClearTable() {
+    TableView& v = V();
+    v.HandsShown = v.HandsExposed = v.ClaimFaceUp = false;
+    v.SelectMark = v.DealerSide = false;
+    TakePlayedCardsOff();
+    v.PlayPanel = v.AuctionPanel = v.InfoPanel = false;
+    HideContractInfo();
+    HideButtons();
+    v.SessionStartLabel = true;
+    v.Status[4].clear();
+    // The deals of the last session are no longer on the table; a team match among them is
+    // saved first, as a new session would save it.
+    if (Flow.TeamMatch) SaveLastSession();
+    Flow.TeamMatch = false;
+    Game.NumberOfDeals = 0;
+    Game.DealPosition = 0;
+    RefreshStatusBar();
+    UpdateMenus();
+}
+
 bool CloseProgram() {
     if (Startup.ProgramClosing) return true;
-    WriteAutoStopFlag();
+    // 2. Not while the closed room still plays, unless the user says so.
+    if (!ConfirmCloseDuringClosedRoom()) return false;
+    // 3. Whatever auto player still runs stops; a later one is not concerned, since every new
+    // match deletes the flag.
+    RequestAutoPlayerStop();
+    // 4.
+    if (Flow.TeamMatch) SaveLastSession();
     Startup.ProgramClosing = true;
     return true;
 }

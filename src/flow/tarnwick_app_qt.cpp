@@ -22,6 +22,9 @@
 #include "platform/platform.h"
 #include "platform/platform_qt.h"
 #include "teammatch/UnitAnim.h"
+#include "teammatch/UnitCinf.h"
+#include "teammatch/Unitintr.h"
+#include "teammatch/Unitscrm.h"
 
 namespace tw {
 
@@ -56,6 +59,25 @@ bool FormsUi::ConfirmClaim(int claimState) {
     if (!Main) return Ui::ConfirmClaim(claimState);
     Main->Render();
     return Main->DilgDcls->Ask(claimState, Main->ClaimQuestionPos());
+}
+
+int FormsUi::ChooseClosedRoomDeal(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled, int checked) {
+    if (!Main) return 0;
+    Main->Render();
+    return Main->DilgScrm->Choose(boardNumbers, enabled, checked, Main->pos() + QPoint(70, 70));
+}
+
+bool FormsUi::ConfirmClosedRoomPlay(bool& showEachTime) {
+    return Main ? Main->DilgCinf->Ask(showEachTime) : Ui::ConfirmClosedRoomPlay(showEachTime);
+}
+
+void FormsUi::ShowAutoPlayerWait(bool shown) {
+    if (!Main) return;
+    Main->Render();
+    if (shown)
+        Main->DilgIntr->ShowWait();
+    else
+        Main->DilgIntr->CloseWait();
 }
 
 bool FormsUi::RestrictDeals(bool /*teamMatch*/) { return Main && Main->DilgCnd1->Ask(); }

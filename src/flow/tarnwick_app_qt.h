@@ -26,6 +26,10 @@ public:
     int SelectDeal(const std::vector<int>& boardNumbers, int selected) override;
     void ShowWelcome() override;
     bool ConfirmClaim(int claimState) override;
+    int ChooseClosedRoomDeal(const std::vector<int>& boardNumbers, const std::vector<bool>& enabled,
+                             int checked) override;
+    bool ConfirmClosedRoomPlay(bool& showEachTime) override;
+    void ShowAutoPlayerWait(bool shown) override;
     bool RestrictDeals(bool teamMatch) override;
     void ShowClosedRoomPlay(int position) override;
     void DealProgressOpen() override;

@@ -83,6 +83,15 @@ const std::string& Term(int n) {
     return TermsTable[n];
 }
 
+std::string WithArgument(std::string text, const std::string& value) {
+    const std::size_t at = text.find("%1");
+    if (at == std::string::npos)
+        text += " " + value;
+    else
+        text.replace(at, 2, value);
+    return text;
+}
+
 void ResetTerms() {
     TermsTable.fill(Unset);
     for (int i = 0; i < 5; ++i) FontSlots[i] = DefaultSlots[i];

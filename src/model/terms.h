@@ -34,6 +34,9 @@ extern std::array<FontSlot, 5> FontSlots;  // slots 1..4; index 0 unused
 // The text of term n ("#####" when unset or out of range).
 const std::string& Term(int n);
 
+// A term's text with value in place of its "%1" (after a blank when the text has none).
+std::string WithArgument(std::string text, const std::string& value);
+
 // All terms to "#####" and the font slots to their defaults.
 void ResetTerms();
 

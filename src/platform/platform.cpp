@@ -164,4 +164,22 @@ bool WriteFileReplacing(const std::string& path, const std::string& content) {
     return false;
 }
 
+namespace {
+ChildProcessHooks processHooks;
+}  // namespace
+
+ChildProcess StartChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& workingFolder) {
+    return processHooks.Start ? processHooks.Start(program, arguments, workingFolder) : 0;
+}
+bool ChildProcessRunning(ChildProcess process) {
+    return process != 0 && processHooks.Running && processHooks.Running(process);
+}
+void EndChildProcess(ChildProcess process) {
+    if (process != 0 && processHooks.End) processHooks.End(process);
+}
+long ChildProcessId(ChildProcess process) { return process != 0 && processHooks.Id ? processHooks.Id(process) : 0; }
+void SetChildProcessHooks(const ChildProcessHooks& hooks) { processHooks = hooks; }
+const ChildProcessHooks& CurrentChildProcessHooks() { return processHooks; }
+
 }  // namespace tw

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -50,5 +51,29 @@ bool WriteFileReplacing(const std::string& path, const std::string& content);
 // to the hook, which returns how many bytes it lets through (nullptr restores normal writes).
 using WriteBlockHook = std::size_t (*)(std::size_t requested);
 void SetWriteBlockHook(WriteBlockHook hook);
+
+// A child process started through StartChildProcess; 0 stands for none.
+using ChildProcess = int;
+
+// Starts program with these arguments, each passed as it stands (no shell), in workingFolder.
+// The child shares the caller's standard output and error. Returns 0 when it cannot be started.
+ChildProcess StartChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& workingFolder);
+// Whether the process still runs; never waits.
+bool ChildProcessRunning(ChildProcess process);
+// Ends the process at once (SIGKILL) and waits for its end.
+void EndChildProcess(ChildProcess process);
+// The system's process id, 0 when the process is not known.
+long ChildProcessId(ChildProcess process);
+
+// The Qt side starts processes; without hooks nothing can be started.
+struct ChildProcessHooks {
+    ChildProcess (*Start)(const std::string&, const std::vector<std::string>&, const std::string&) = nullptr;
+    bool (*Running)(ChildProcess) = nullptr;
+    void (*End)(ChildProcess) = nullptr;
+    long (*Id)(ChildProcess) = nullptr;
+};
+void SetChildProcessHooks(const ChildProcessHooks& hooks);
+const ChildProcessHooks& CurrentChildProcessHooks();
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTime>
@@ -87,6 +88,61 @@ std::string LocaleDateTime() {
 }
 
 bool HasFont(const std::string& family) { return QFontDatabase::families().contains(QString::fromStdString(family)); }
+
+// Child processes by handle - 1. A process that still runs when this program ends is left to
+// end by itself (the objects are never destroyed, since destroying one kills its process); it
+// shares our standard channels, so no pipe breaks under it.
+std::vector<QProcess*> children;
+
+QProcess* Child(ChildProcess handle) {
+    return handle >= 1 && handle <= static_cast<int>(children.size()) ? children[handle - 1] : nullptr;
+}
+
+ChildProcess StartChild(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& workingFolder) {
+    auto* p = new QProcess;
+    p->setProgram(QString::fromStdString(program));
+    QStringList args;
+    for (const std::string& a : arguments) args << QString::fromStdString(a);
+    p->setArguments(args);
+    p->setWorkingDirectory(QString::fromStdString(workingFolder));
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->start();
+    if (!p->waitForStarted(10000)) {
+        delete p;
+        return 0;
+    }
+    children.push_back(p);
+    return static_cast<ChildProcess>(children.size());
+}
+
+bool ChildRunning(ChildProcess handle) {
+    QProcess* p = Child(handle);
+    if (!p) return false;
+    if (p->state() == QProcess::NotRunning || p->waitForFinished(0)) {
+        delete p;
+        children[handle - 1] = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void EndChild(ChildProcess handle) {
+    QProcess* p = Child(handle);
+    if (!p) return;
+    if (p->state() != QProcess::NotRunning) {
+        p->kill();
+        p->waitForFinished(10000);
+    }
+    delete p;
+    children[handle - 1] = nullptr;
+}
+
+long ChildId(ChildProcess handle) {
+    QProcess* p = Child(handle);
+    return p ? static_cast<long>(p->processId()) : 0;
+}
 }  // namespace
 
 void SetMessageBoxOwner(QWidget* window) { boxOwner = window; }
@@ -96,6 +152,12 @@ void InstallQtPlatform() {
     SetScreenPixelsPerInchHook(&Dpi);
     SetFontInstalledHook(&HasFont);
     SetDateTimeTextHook(&LocaleDateTime);
+    ChildProcessHooks processes;
+    processes.Start = &StartChild;
+    processes.Running = &ChildRunning;
+    processes.End = &EndChild;
+    processes.Id = &ChildId;
+    SetChildProcessHooks(processes);
     SetUi(&qtUi);
 }
 

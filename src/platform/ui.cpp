@@ -34,6 +34,11 @@ bool Ui::ConfirmClaim(int claimState) {
     return MessageBox(text, BoxCaption(BoxKind::Question), BoxKind::Question, BoxButtons::YesNo) == BoxResult::Yes;
 }
 
+bool Ui::ConfirmClosedRoomPlay(bool&) {
+    const std::string text = Term(500) + "\n" + Term(501);
+    return MessageBox(text, BoxCaption(BoxKind::Question), BoxKind::Question, BoxButtons::YesNo) == BoxResult::Yes;
+}
+
 void Ui::ShowDealsNotSatisfied(const std::string& line1, const std::string& line2) {
     std::string text = Term(340) + "\n\n" + line1;
     if (!line2.empty()) text += "\n" + line2;

@@ -39,6 +39,21 @@ public:
     // Opens the closed-room play viewer on deal position 1..32 (the viewer reports a record it
     // cannot read itself and then stays closed).
     virtual void ShowClosedRoomPlay(int /*position*/) {}
+    // "View Closed Room Play", the chooser: the position 1..n of the deal chosen; 0 on Cancel or
+    // when OK found no deal checked. By position: the board numbers and whether the closed room
+    // has played the deal (only those can be chosen); checked is the position checked at first,
+    // 0 for none.
+    virtual int ChooseClosedRoomDeal(const std::vector<int>& /*boardNumbers*/, const std::vector<bool>& /*enabled*/,
+                                     int /*checked*/) {
+        return 0;
+    }
+    // Before the closed-room play of a deal the user has not played: true to show it.
+    // showEachTime is the box's tick, as shown and as the user left it. The default asks with a
+    // question box.
+    virtual bool ConfirmClosedRoomPlay(bool& showEachTime);
+    // The wait for the previous auto player to end, shown (true) or closed; its "Force to
+    // Continue" button calls ForceContinueClick.
+    virtual void ShowAutoPlayerWait(bool /*shown*/) {}
     // The dealer's box while restricted deals are made: opened before the first deal, given the
     // status lines ("O" or "X" per deal made, deals 1-16 and 17-32) after each deal, closed at
     // the end.

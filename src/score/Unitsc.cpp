@@ -9,9 +9,13 @@
 #include "flow/game_flow.h"
 #include "model/captions_qt.h"
 #include "model/terms.h"
+#include "score/comparison_panel.h"
 
 namespace {
 constexpr int ValueLeft = 330, ValueWidth = 100, NameLeft = 200, LineTop = 14, LineStep = 26;
+// The closed-room panel below the contract lines and left of the score column; a line longer
+// than the panel is wide goes on in the next row.
+constexpr int ImpLeft = 12, ImpTop = 120, ImpWidth = 182, ImpHeight = 118, ImpPad = 5;
 
 QLabel* NewLabel(QWidget* parent, const char* name, int x, int y) {
     auto* l = new QLabel(parent);
@@ -56,7 +60,13 @@ TFormSc::TFormSc(QWidget* parent) : QDialog(parent) {
     ImpPanel = new QFrame(this);
     ImpPanel->setObjectName("ImpPanel");
     ImpPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ImpPanel->setGeometry(16, 130, 170, 96);
+    ImpPanel->setGeometry(ImpLeft, ImpTop, ImpWidth, ImpHeight);
+    QLabel** impLines[6] = {&ImpLine0, &ImpLine1, &ImpLine3, &ImpLine4, &ImpLine5, &ImpLine5d};
+    const char* impIds[6] = {"ImpLine0", "ImpLine1", "ImpLine3", "ImpLine4", "ImpLine5", "ImpLine5d"};
+    for (int k = 0; k < 6; ++k) {
+        *impLines[k] = NewLabel(ImpPanel, impIds[k], ImpPad, ImpPad);
+        (*impLines[k])->setWordWrap(true);
+    }
     ImpPanel->hide();
 
     ContinuationMsg = NewLabel(this, "ContinuationMsg", 200, 196);
@@ -111,6 +121,7 @@ void TFormSc::Fill(const tw::ScoreBoxView& v) {
     SetValue(Slam, v.Slam);
     SetValue(Undertrick, v.Undertrick);
     SetValue(Total, v.Total);
+    FillImpPanel(v.Imp);
     ImpPanel->setVisible(v.ImpPanel);
     ClosedRoomBtn->setVisible(v.ClosedRoomBtn);
     ArrangeButtons();
@@ -118,6 +129,26 @@ void TFormSc::Fill(const tw::ScoreBoxView& v) {
     BitBtn2->setEnabled(static_cast<bool>(OnScoreSheet));
     ClosedRoomBtn->setEnabled(static_cast<bool>(OnClosedRoom));
     AnalysisBtn->setEnabled(static_cast<bool>(OnAnalysis));
+}
+
+void TFormSc::FillImpPanel(const tw::ImpPanelView& p) {
+    const std::pair<QLabel*, const std::string*> lines[6] = {{ImpLine0, &p.Line0}, {ImpLine1, &p.Line1},
+                                                             {ImpLine3, &p.Line3}, {ImpLine4, &p.Line4},
+                                                             {ImpLine5, &p.Line5}, {ImpLine5d, &p.Line5d}};
+    const int width = ImpWidth - 2 * ImpPad;
+    int y = ImpPad;
+    for (const auto& [label, text] : lines) {
+        tw::SetLabelCaption(label, 3, *text);
+        // The title stands out; the lines under it are plain, so that they fit the panel.
+        QFont font = label->font();
+        font.setBold(label == ImpLine0);
+        label->setFont(font);
+        label->setVisible(!text->empty());
+        if (text->empty()) continue;
+        const int height = label->heightForWidth(width);
+        label->setGeometry(ImpPad, y, width, height);
+        y += height;
+    }
 }
 
 void TFormSc::ShowScore(const tw::ScoreBoxView& view, QWidget* mainWindow, bool largeTable, double scale) {

@@ -7,8 +7,9 @@
 #include "model/captions_qt.h"
 
 namespace tw {
+struct ImpPanelView;
 struct ScoreBoxView;
-}
+}  // namespace tw
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -38,6 +39,12 @@ public:
     QLabel* Undertrick = nullptr;
     QLabel* Total = nullptr;
     QFrame* ImpPanel = nullptr;
+    QLabel* ImpLine0 = nullptr;   // "Closed Room"
+    QLabel* ImpLine1 = nullptr;   // its contract
+    QLabel* ImpLine3 = nullptr;   // its declarer
+    QLabel* ImpLine4 = nullptr;   // made / down
+    QLabel* ImpLine5 = nullptr;   // the user's team's score there
+    QLabel* ImpLine5d = nullptr;  // the difference
     QPushButton* ClosedRoomBtn = nullptr;
     QLabel* ContinuationMsg = nullptr;
     QPushButton* BitBtn1 = nullptr;  // Close
@@ -52,6 +59,8 @@ public:
 
     // Fills the box from the flow's view of the last deal.
     void Fill(const tw::ScoreBoxView& view);
+    // The closed-room lines of the panel, which takes the width its texts need.
+    void FillImpPanel(const tw::ImpPanelView& panel);
     // Fills it and shows it in normal state beside the main window: 65 right of its left edge
     // and 87 below the top of its client area (122 and 105 on the large table).
     // Placed by the main window's table (drawn at scale).

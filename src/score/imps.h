@@ -10,6 +10,8 @@ namespace tw {
 
 // The caption "IMPs" (term).
 constexpr int ImpsTerm = 730;
+// "(%1 IMPs)", the IMPs of one deal's difference.
+constexpr int ImpsDifferenceTerm = 731;
 
 // The IMPs of a total-point difference on the standard scale (0 to 24), with its sign.
 int ImpsForDifference(int points);

@@ -69,6 +69,15 @@ bool ReadHolding(const ColumnText& line, std::size_t from, unsigned& mask) {
     return true;
 }
 
+constexpr std::size_t ResultLineColumns = 15;
+
+// ReadTextLine for a line that must end with its line end; false at the end of the stream or
+// when the stream ends inside the line.
+bool ReadCompleteLine(std::istream& in, std::string& line, bool& first) {
+    // ReadTextLine marks the end of the stream only when no line end came first.
+    return ReadTextLine(in, line, first) && !in.eof();
+}
+
 bool IsComment(const ColumnText& line) { return line.size() >= 8 && line[7] == U'*'; }
 
 bool OpenForReading(const std::string& path, std::ifstream& in) {
@@ -202,7 +211,8 @@ std::string ResultLineText(const ClosedResult& r) { return ResultFields(r.Contra
 
 bool ParseResultLine(std::string_view line, ClosedResult& out) {
     ClosedResult r;
-    if (!ReadResultFields(DecodeColumns(line), 1, false, r)) return false;
+    const ColumnText columns = DecodeColumns(line);
+    if (columns.size() < ResultLineColumns || !ReadResultFields(columns, 1, false, r)) return false;
     out = r;
     return true;
 }
@@ -212,13 +222,15 @@ ResultFileRead ParseResultFile(std::istream& in) {
     read.State = ResultFileState::NotFinished;
     std::string line;
     bool first = true;
-    if (!ReadTextLine(in, line, first)) return read;
+    // A line counts only once its line end is there: twauto may still be writing it, or may
+    // have been killed half-way.
+    if (!ReadCompleteLine(in, line, first)) return read;
     if (!line.empty()) {
         read.State = ResultFileState::Error;
         read.StatusText = line;
         return read;
     }
-    if (!ReadTextLine(in, line, first) || line.empty()) return read;
+    if (!ReadCompleteLine(in, line, first) || line.empty()) return read;
     if (ParseResultLine(line, read.Result)) read.State = ResultFileState::Finished;
     return read;
 }

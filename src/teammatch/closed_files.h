@@ -30,7 +30,8 @@
 //                  7-9   result: -undertricks, or tricks - 6; 0 passed out
 //                  10-15 North-South score; 0 passed out
 //   ClosedHandRecord  22 lines (closed_record.h)
-//   A file without a non-empty second line is a deal still being played.
+//   A file without a non-empty second line is a deal still being played; so is a file whose
+//   first or second line has no line end yet (twauto is writing it, or was killed mid-write).
 //
 // CLOSED.REC: the ClosedHandRecords of the deals finished in one run of twauto, back to back.
 // AUTOSTOP.FLG: the line "STOP"; only its existence counts.
@@ -90,9 +91,9 @@ struct ClosedResult {
 // The 15-column ResultLine (without line end).
 std::string ResultLineText(const ClosedResult& r);
 
-// Reads a ResultLine. False when it is not one that twauto writes (the contract one of
-// "1".."7" + "CDHSN" + two blanks with declarer 0..3, or "P.O." with declarer 5; numbers
-// whole): such a line is taken as not finished yet.
+// Reads a ResultLine. False when it is not one that twauto writes (all 15 columns; the
+// contract one of "1".."7" + "CDHSN" + two blanks with declarer 0..3, or "P.O." with declarer 5;
+// numbers whole): such a line is taken as not finished yet.
 bool ParseResultLine(std::string_view line, ClosedResult& out);
 
 enum class ResultFileState {

@@ -66,6 +66,9 @@
 #include "score/Unitscp2.h"
 #include "support/qt_test_helpers.h"
 #include "teammatch/UnitAnim.h"
+#include "teammatch/UnitCinf.h"
+#include "teammatch/Unitintr.h"
+#include "teammatch/Unitscrm.h"
 #include "teammatch/closed_files.h"
 #include "teammatch/viewer_fixture.h"
 
@@ -229,6 +232,28 @@ const LaterWindow LaterWindows[] = {
          for (int card = 0; card < 3; ++card) p.Main.FormAnim->NextCardButtonClick();
          return p.Main.FormAnim;
      }},
+    {"TeamScoreBox",
+     [](Program& p) -> QWidget* {
+         // The deal just scored, beside a closed room that went down in 4S.
+         const int i = Flow.ScoreBox.Position - 1;
+         Game.Records.ClosedContract[i] = "4S  ";
+         Game.Records.ClosedDeclarer[i] = East;
+         Game.Records.ClosedResult[i] = -1;
+         Game.Records.ClosedScore[i] = 50;
+         Flow.ScoreBox.ImpPanel = true;
+         FillScoreBoxTexts();
+         p.Main.FormSc->Fill(Flow.ScoreBox);
+         return p.Main.FormSc;
+     }},
+    {"ClosedRoomChooser",
+     [](Program& p) -> QWidget* {
+         std::vector<bool> played(12, true);
+         played[11] = false;
+         p.Main.DilgScrm->Prepare({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, played, 2);
+         return p.Main.DilgScrm;
+     }},
+    {"ClosedRoomConfirmation", [](Program& p) -> QWidget* { return p.Main.DilgCinf; }},
+    {"AutoPlayerWait", [](Program& p) -> QWidget* { return p.Main.DilgIntr; }},
 };
 
 }  // namespace
@@ -467,11 +492,13 @@ std::map<QObject*, QString> VisibleTexts(QWidget* window) {
 }
 
 // The texts with a word in them that are the same before and after: every text but numbers,
-// seat letters, point counts, card ranks, suit glyphs, "OK" (French too), the dealer's marks and
-// a closed room's score as its record writes it.
+// seat letters, point counts, card ranks, suit glyphs, "OK", "Information" and "Total" (French
+// too), the dealer's marks and a closed room's score as its record writes it (and as the score
+// box's panel shows it, after the side).
 std::string UnchangedWords(const std::map<QObject*, QString>& before, const std::map<QObject*, QString>& after) {
     static const QRegularExpression noWord(
-        "^([NSEW]-[NSEW]|\\s?\\d+HCP|Lumen Tarnwick|OK|[AKQJT0-9-]+|[♠♥♦♣]|[OX]+|[NSEW]{0,2}[\\s\\d+-]*)$");
+        "^([NSEW]-[NSEW]|\\s?\\d+HCP|Lumen Tarnwick|OK|Information|Total|[AKQJT0-9-]+|[♠♥♦♣]|[OX]+|"
+        "[NSEW]{0,2}:?[\\s\\d+-]*)$");
     std::string unchanged;
     for (const auto& [control, text] : after) {
         const auto old = before.find(control);

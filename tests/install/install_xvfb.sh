@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installs the build into a temporary prefix and runs the installed programs as a user who may
 # not write there: tarnwick starts in a virtual display with the settings, texts and pictures it
-# finds from the installed tree, and twauto plays a closed room; every file they write goes to
-# the per-user folders.
+# finds from the installed tree, and plays a team match whose closed room the installed twauto
+# plays; every file they write goes to the per-user folders.
 #   tests/install/install_xvfb.sh <build folder>
 # Needs xvfb and xdotool; as root the programs run as the user nobody (setpriv).
 set -u
@@ -79,17 +79,54 @@ kill -0 $pid 2>/dev/null && { kill $pid; fail "tarnwick did not close"; }
 [ -f "$files/AUTOSTOP.FLG" ] || fail "no AUTOSTOP.FLG in $files"
 untouched
 
-# 2. twauto plays the closed room of two deals from CLOSED.HND in its working folder, the user's
-# folder, as tarnwick starts it.
+# 2. A team match of two deals from a hand file: tarnwick writes CLOSED.HND into the user's
+# folder and starts the installed twauto beside it, working there; the results it reads back
+# go into LASTSESS.2LG when it closes.
 rm -f "$files/AUTOSTOP.FLG"
 caption='       *South           West            North           East\r\n'
 rows='        AK5             QJ8             T9763           42              \r\n        AKQJ            T98             765             432             \r\n        AKQ             JT98            765             432             \r\n        AKQ             JT9             87              65432           \r\n'
-printf "         1              N\r\n       *\r\n$caption$rows       *\r\n         2              E\r\n       *\r\n$caption$rows" >"$files/CLOSED.HND"
-cd "$files"
-timeout 600 "$prefix/bin/twauto" 1 1 0 >/dev/null 2>&1 || fail "twauto failed or did not finish"
+printf "         1              N\r\n       *\r\n$caption$rows       *\r\n         2              E\r\n       *\r\n$caption$rows" >"$HOME/two.hnd"
+"$prefix/bin/tarnwick" >/dev/null 2>&1 &
+pid=$!
+welcome=$(window '^Welcome') || { kill $pid 2>/dev/null; fail "no welcome window at the second start"; }
+xdotool windowfocus --sync "$welcome" key Return
+main=$(window '^Lumen Tarnwick') || { kill $pid 2>/dev/null; fail "no table window at the second start"; }
+# New Session > Team Match > Load Hand From File..., the file's path, Return.
+xdotool windowfocus --sync "$main" key alt+n; sleep 0.4; xdotool key t; sleep 0.4; xdotool key l
+dialog=$(window '^Load Hand From File') || { kill $pid 2>/dev/null; fail "no hand-file dialog"; }
+xdotool windowfocus --sync "$dialog" type --delay 10 "$HOME/two.hnd"
+xdotool key Return
+# twauto, a child of tarnwick, runs the installed program in the user's folder.
+auto=""
+for _ in $(seq 1 100); do
+    auto=$(pgrep -P $pid -x twauto | head -1)
+    [ -n "$auto" ] && break
+    sleep 0.1
+done
+[ -n "$auto" ] || { kill $pid 2>/dev/null; fail "tarnwick started no twauto"; }
+[ "$(readlink "/proc/$auto/exe")" = "$prefix/bin/twauto" ] || fail "twauto runs from $(readlink "/proc/$auto/exe")"
+[ "$(readlink "/proc/$auto/cwd")" = "${files%/}" ] || fail "twauto works in $(readlink "/proc/$auto/cwd")"
+for _ in $(seq 1 1200); do kill -0 "$auto" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$auto" 2>/dev/null && { kill $pid; fail "twauto did not finish the two deals"; }
 for n in 1 2; do
-    [ "$(sed -n 2p "$files/AUTORSLT.B$n" | cut -c1-4)" != "" ] || fail "no result line in AUTORSLT.B$n"
+    [ "$(sed -n 2p "$files/AUTORSLT.B$n" | cut -c1-4 | tr -d ' ')" != "" ] || fail "no result line in AUTORSLT.B$n"
 done
 [ -s "$files/CLOSED.REC" ] || fail "no CLOSED.REC"
+# Closing asks nothing (the closed room is done) and saves the match with its results.
+# Without a window manager the table window may not have its focus back from the file dialog
+# at once: New Session > Exit is tried again until the program has gone.
+for _ in 1 2 3 4; do
+    xdotool windowfocus --sync "$main" 2>/dev/null; sleep 0.3
+    xdotool key Escape; sleep 0.2; xdotool key alt+n; sleep 0.4; xdotool key x
+    for _ in $(seq 1 8); do kill -0 $pid 2>/dev/null || break; sleep 0.5; done
+    kill -0 $pid 2>/dev/null || break
+done
+kill -0 $pid 2>/dev/null && { kill $pid; fail "tarnwick did not close after the match"; }
+[ "$(head -1 "$files/LASTSESS.2LG" | cut -c1-2)" = " 2" ] || fail "no LASTSESS.2LG of two deals in $files"
+for n in 1 2; do
+    closed=$(sed -n "$((n + 1))p" "$files/LASTSESS.2LG" | cut -c21-24)
+    [ "$closed" = "$(sed -n 2p "$files/AUTORSLT.B$n" | cut -c1-4)" ] ||
+        fail "deal $n: LASTSESS.2LG has closed room \"$closed\", twauto wrote \"$(sed -n 2p "$files/AUTORSLT.B$n" | cut -c1-4)\""
+done
 untouched
 echo "install test: installed tree runs; user files in $files"

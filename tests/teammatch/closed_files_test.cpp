@@ -150,8 +150,8 @@ TEST(ResultLine, Layout) {
 
 TEST(ResultLine, LinesNotWrittenByTheAutoPlayerAreRefused) {
     for (const char* line :
-         {"", "3N   1", "3N   1  4", "3N   1  4   4x0", "8N   1  4   430", "3Z   1  4   430", "3NX  1  4   430",
-          "3N   5  4   430", "P.O. 1  0     0", "    4  0     0", "3N   1 +4   430"}) {
+         {"", "3N   1", "3N   1  4", "3N   1  4   43", "3N   1  4   4x0", "8N   1  4   430", "3Z   1  4   430",
+          "3NX  1  4   430", "3N   5  4   430", "P.O. 1  0     0", "    4  0     0", "3N   1 +4   430"}) {
         ClosedResult r;
         EXPECT_FALSE(ParseResultLine(line, r)) << '"' << line << '"';
     }
@@ -168,6 +168,8 @@ TEST(ResultFile, States) {
         {"\r\n", ResultFileState::NotFinished, ""},
         {"\r\n\r\n", ResultFileState::NotFinished, ""},
         {"\r\n3N   1", ResultFileState::NotFinished, ""},
+        {"\r\n3N   1  4   430", ResultFileState::NotFinished, ""},  // no line end yet
+        {"Error: /p/CLOSED.HND file", ResultFileState::NotFinished, ""},
         {"\r\n3N   1  4   430\r\n" + record, ResultFileState::Finished, ""},
         {"\n3N   1  4   430\n", ResultFileState::Finished, ""},
         {"Error: /p/CLOSED.HND file format error.\r\n", ResultFileState::Error,
@@ -178,6 +180,24 @@ TEST(ResultFile, States) {
         const ResultFileRead r = ParseResultFile(in);
         EXPECT_EQ(r.State, c.state) << c.text;
         EXPECT_EQ(r.StatusText, c.status);
+    }
+}
+
+// A file cut anywhere, as a killed auto player leaves it: its result counts only when the whole
+// result line and its line end are there, and then it is the right one.
+TEST(ResultFile, EveryPrefixOfAFileBeingWritten) {
+    const std::string line = "\r\n4S   0  4   420\r\n";
+    const std::string whole = line + "<Hand Record>\r\n";
+    for (std::size_t n = 0; n <= whole.size(); ++n) {
+        std::istringstream in(whole.substr(0, n));
+        const ResultFileRead r = ParseResultFile(in);
+        if (n < line.size()) {
+            EXPECT_EQ(r.State, ResultFileState::NotFinished) << n;
+            continue;
+        }
+        ASSERT_EQ(r.State, ResultFileState::Finished) << n;
+        EXPECT_EQ(r.Result.Score, 420);
+        EXPECT_EQ(r.Result.Result, 4);
     }
 }
 
