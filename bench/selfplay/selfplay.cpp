@@ -175,6 +175,7 @@ struct TableResult {
 // Plays deal `number` with players[side] at the seats of each partnership (0 North-South).
 TableResult PlayDeal(int number, const Player* players[2], PlayerFigures* figures[2], bool verbose) {
     TableResult result;
+    const auto dealStart = std::chrono::steady_clock::now();
     Hands table{};
     int vul = 0, dealer = 0;
     LoadDeal(number, vul, dealer, table);
@@ -297,8 +298,11 @@ TableResult PlayDeal(int number, const Player* players[2], PlayerFigures* figure
     result.Declarer = choice.Declarer;
     result.Contract = choice.Contract;
     result.DeclarerTricks = declTricks;
-    std::printf("deal %3d  %c %s  tricks %2d  dd %2d\n", number, SeatLetters[choice.Declarer],
-                choice.Contract.str().c_str(), declTricks, ddDeclarer);
+    // The deal's wall time ends the line: the soak script checks it against its limit.
+    const double dealMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - dealStart).count();
+    std::printf("deal %3d  %c %s  tricks %2d  dd %2d  %8.0f ms\n", number, SeatLetters[choice.Declarer],
+                choice.Contract.str().c_str(), declTricks, ddDeclarer, dealMs);
     std::fflush(stdout);
     return result;
 }
