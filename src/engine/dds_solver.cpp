@@ -4,8 +4,11 @@
 #include "engine/dds_solver.h"
 
 #include <dds/dll.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <mutex>
 
 #include "engine/engine_state.h"
@@ -26,10 +29,45 @@ unsigned LibBits(RankMask held) {
     return bits;
 }
 
-// One search thread: the decision runs on one thread and the machine has other work.
-void Prepare() {
-    static std::once_flag once;
-    std::call_once(once, [] { SetMaxThreads(1); });
+// A program that links the library has it loaded from the start. One that does not (twauto,
+// which needs it only at level 4) loads it on first use: loading allocates the solver's tables
+// (about 17 MB), which a game that never asks for an exact answer should not pay.
+struct Library {
+    decltype(&::SetMaxThreads) SetMaxThreads = nullptr;
+    decltype(&::SolveBoard) SolveBoard = nullptr;
+    decltype(&::CalcDDtable) CalcDDtable = nullptr;
+    decltype(&::DealerParBin) DealerParBin = nullptr;
+};
+
+template <class F>
+bool Bind(void* handle, const char* name, F& f) {
+    f = reinterpret_cast<F>(dlsym(handle, name));
+    return f != nullptr;
+}
+
+constexpr const char* LibraryFile = "libdds.so.0";
+std::atomic<bool> loadedLate{false};
+
+// Null when the library cannot be loaded; every solve then fails as a refusal does.
+const Library* Dds() {
+    static const Library* const lib = []() -> const Library* {
+        void* handle = dlopen(LibraryFile, RTLD_NOW | RTLD_NOLOAD);
+        if (!handle) {
+            handle = dlopen(LibraryFile, RTLD_NOW | RTLD_LOCAL);
+            loadedLate = handle != nullptr;
+        }
+        static Library l;
+        if (!handle || !Bind(handle, "SetMaxThreads", l.SetMaxThreads) || !Bind(handle, "SolveBoard", l.SolveBoard) ||
+            !Bind(handle, "CalcDDtable", l.CalcDDtable) || !Bind(handle, "DealerParBin", l.DealerParBin)) {
+            std::fprintf(stderr, "double-dummy solver library not available: %s\n",
+                         handle ? "a function is missing" : dlerror());
+            return nullptr;
+        }
+        // One search thread: the decision runs on one thread and the machine has other work.
+        l.SetMaxThreads(1);
+        return &l;
+    }();
+    return lib;
 }
 
 deal LibDeal(const DdPosition& p) {
@@ -50,10 +88,10 @@ int OurDenomination(int libDenom) { return libDenom == 0 ? NoTrump : 4 - libDeno
 }  // namespace
 
 bool SolveCards(const DdPosition& position, DdCards& out) {
-    Prepare();
     out = DdCards{};
+    const Library* dds = Dds();
     futureTricks fut{};
-    if (SolveBoard(LibDeal(position), -1, 3, 1, &fut, 0) != RETURN_NO_FAULT) return false;
+    if (!dds || dds->SolveBoard(LibDeal(position), -1, 3, 1, &fut, 0) != RETURN_NO_FAULT) return false;
     out.Nodes = fut.nodes;
     int best = 0;
     for (int i = 0; i < fut.cards; ++i) {
@@ -82,19 +120,20 @@ void SolverFreshStart() {
 }
 
 int SolveTricks(const DdPosition& position) {
-    Prepare();
+    const Library* dds = Dds();
     futureTricks fut{};
-    if (SolveBoard(LibDeal(position), -1, 1, 1, &fut, 0) != RETURN_NO_FAULT) return -1;
+    if (!dds || dds->SolveBoard(LibDeal(position), -1, 1, 1, &fut, 0) != RETURN_NO_FAULT) return -1;
     return fut.score[0];
 }
 
 bool SolveTable(const RankMask hands[4][4], DdTable& out) {
-    Prepare();
+    const Library* dds = Dds();
+    if (!dds) return false;
     ddTableDeal d{};
     for (int s = 0; s < 4; ++s)
         for (int u = 0; u < 4; ++u) d.cards[LibSeat[s]][LibSuit(u)] = LibBits(hands[u][s]);
     ddTableResults res{};
-    if (CalcDDtable(d, &res) != RETURN_NO_FAULT) return false;
+    if (dds->CalcDDtable(d, &res) != RETURN_NO_FAULT) return false;
     for (int strain = 0; strain < 5; ++strain)
         for (int lib = 0; lib < 4; ++lib) {
             const int denomination = strain == 4 ? NoTrump : LibSuit(strain);
@@ -104,15 +143,16 @@ bool SolveTable(const RankMask hands[4][4], DdTable& out) {
 }
 
 bool SolvePar(const DdTable& table, int dealer, int vulnerability, DdPar& out) {
-    Prepare();
     out = DdPar{};
+    const Library* dds = Dds();
+    if (!dds) return false;
     ddTableResults res{};
     for (int d = 0; d < 5; ++d)
         for (int s = 0; s < 4; ++s) res.resTable[d == NoTrump ? 4 : LibSuit(d)][LibSeat[s]] = table.Tricks[d][s];
     // The library's vulnerability: 0 none, 1 both, 2 North-South, 3 East-West.
     static constexpr int LibVul[4] = {0, 2, 3, 1};
     parResultsMaster par{};
-    if (DealerParBin(&res, &par, LibSeat[dealer & 3], LibVul[vulnerability & 3]) != RETURN_NO_FAULT) return false;
+    if (dds->DealerParBin(&res, &par, LibSeat[dealer & 3], LibVul[vulnerability & 3]) != RETURN_NO_FAULT) return false;
     out.ScoreNS = par.score;
     out.Count = std::clamp(par.number, 0, 10);
     for (int i = 0; i < out.Count; ++i) {
@@ -130,6 +170,8 @@ bool SolvePar(const DdTable& table, int dealer, int vulnerability, DdPar& out) {
     if (out.Count == 0 || out.Contract[0].Level == 0) out.Count = 0;  // passed out
     return true;
 }
+
+bool SolverLoadedLate() { return loadedLate; }
 
 DdPosition DdPositionOfLayout(const SearchPosition& layout) {
     const EngineState& e = Engine;

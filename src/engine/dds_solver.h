@@ -46,6 +46,11 @@ bool SolveCards(const DdPosition& position, DdCards& out);
 // whatever was solved before it.
 void SolverFreshStart();
 
+// True once a program that does not link the library has loaded it. Such a program must end
+// with std::_Exit after its work: the library's unload, run by a normal exit, frees its tables
+// after its own objects are gone when it was loaded late, and crashes.
+bool SolverLoadedLate();
+
 // The tricks the side to play takes with best play from here to the end; -1 on a refusal.
 int SolveTricks(const DdPosition& position);
 

@@ -159,6 +159,21 @@ TEST(TwautoProgram, FrenchNotationAndEastWestNotrump) {
     twtest::CheckResultFile(t.Read("AUTORSLT.B2"), 2, 1, 1, 1);
 }
 
+// Level 4 loads the solver library during the run (twauto does not link it); the program must
+// still end normally with its results written.
+TEST(TwautoProgram, ExpertLevelEndsNormally) {
+    REQUIRE_ENGINE_CHOICE();
+    RunTree t;
+    t.Write("CLOSED.HND", HandFile(ShuffledDeals(1)));
+    t.Write("TW.INI", Settings(0));
+    t.Start({"4", "1", "0"});
+    ASSERT_TRUE(t.Ends(300000)) << "twauto did not end normally";
+    EXPECT_EQ(t.process.exitCode(), 0);
+    const ClosedResult r = twtest::CheckResultFile(t.Read("AUTORSLT.B1"), 1, 4, 0, 1);
+    EXPECT_NE(r.Declarer, DeclarerPassedOut);
+    EXPECT_EQ(CountRecords(t.Read("CLOSED.REC")), 1);
+}
+
 TEST(TwautoProgram, PassedOutDealsAndTheEndOfTheRun) {
     RunTree t;
     t.Write("CLOSED.HND", HandFile(PassedOutDeals(3)));
